@@ -1,0 +1,17 @@
+#pragma once
+
+#include "framework/Win32.h"
+#include "obj/Api.h"
+
+class CUnknownObject;
+
+/// Explains the thread's last error as a failure on `object`, and leaves that error as it was.
+/// Answers IDRETRY when the user wants another try, else IDCANCEL or IDOK. Shows nothing and answers IDOK when
+/// there is no error, or when the object ignores errors or has no full name.
+YK_OBJ_API int FileError(CUnknownObject* object);
+
+/// Shows a string resource, as a format for `argument` if there is one, and answers the button chosen.
+YK_OBJ_API int FileAlert(UINT stringId, const char* argument = nullptr, UINT style = MB_OK | MB_ICONEXCLAMATION);
+
+/// Says that drive `*letter` cannot be read and asks for another. On IDOK `*letter` is what was typed, NUL for nothing.
+YK_OBJ_API int DiskAlert(char* letter);
