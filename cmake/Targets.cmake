@@ -1,0 +1,79 @@
+# The functions that a folder's CMakeLists.txt calls. Each takes the .cpp files of its folder and below, and:
+#   LINK       targets and system libraries to link
+#   COMMON     families of common/ to build in: HistoryCombo stands for common/HistoryCombo*.cpp
+#   RESOURCES  a resource script of the folder
+
+# Compiles a resource script and offers the result as the target `name`, to be linked.
+function(yk_add_resources name script)
+    cmake_path(ABSOLUTE_PATH script)
+    cmake_path(GET script PARENT_PATH folder)
+    set(object ${CMAKE_CURRENT_BINARY_DIR}/${name}.o)
+    # The preprocessor reports what is included, but not the images and sounds that the script names.
+    file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${folder}/*)
+    list(FILTER assets EXCLUDE REGEX "\\.(cpp|h|rc)$")
+    add_custom_command(OUTPUT ${object}
+        COMMAND ${CMAKE_RC_COMPILER} --codepage=1252 --use-temp-file -O coff
+            -I ${folder} -I ${CMAKE_CURRENT_SOURCE_DIR} -I ${CMAKE_CURRENT_SOURCE_DIR}/include
+            -I ${PROJECT_SOURCE_DIR} -I ${PROJECT_SOURCE_DIR}/platform/framework/include
+            --preprocessor-arg=-MMD --preprocessor-arg=-MF${object}.d --preprocessor-arg=-MT${object}
+            ${script} ${object}
+        DEPENDS ${script} ${assets}
+        DEPFILE ${object}.d
+        COMMENT "Compiling resources ${name}"
+        VERBATIM)
+    add_custom_target(${name}_object DEPENDS ${object})
+    add_library(${name} INTERFACE)
+    add_dependencies(${name} ${name}_object)
+    target_link_libraries(${name} INTERFACE ${object})
+endfunction()
+
+# What every target of our own code has in common.
+function(yk_configure_target target)
+    cmake_parse_arguments(arg "" "" "LINK;COMMON" ${ARGN})
+    foreach(family IN LISTS arg_COMMON)
+        file(GLOB sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/common/${family}*.cpp)
+        target_sources(${target} PRIVATE ${sources})
+    endforeach()
+    target_compile_options(${target} PRIVATE ${YK_WARNINGS})
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PUBLIC ${arg_LINK})
+endfunction()
+
+# <name>.dll, compiled with <NAME>_BUILD defined. Its users see include/ if there is one, else the whole folder.
+function(yk_add_library name)
+    cmake_parse_arguments(arg "" "RESOURCES" "LINK;COMMON" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    add_library(${name} SHARED ${sources})
+    string(TOUPPER ${name}_BUILD building)
+    set_target_properties(${name} PROPERTIES PREFIX "" DEFINE_SYMBOL ${building} LINKER_LANGUAGE CXX)
+    if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include)
+        target_include_directories(${name} PUBLIC include PRIVATE src)
+    else()
+        target_include_directories(${name} PUBLIC .)
+    endif()
+    yk_configure_target(${name} LINK ${arg_LINK} COMMON ${arg_COMMON})
+    if(arg_RESOURCES)
+        yk_add_resources(${name}_resources ${arg_RESOURCES})
+        target_link_libraries(${name} PRIVATE ${name}_resources)
+    endif()
+endfunction()
+
+# <name>.exe: Main.cpp, which holds WinMain, and the target <name>_code with all the rest, which tests link too.
+# RESOURCES makes the target <name>_resources; the program links that target wherever it was made.
+function(yk_add_program name)
+    cmake_parse_arguments(arg "" "RESOURCES" "LINK;COMMON" ${ARGN})
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
+    set(main ${sources})
+    list(FILTER main INCLUDE REGEX "/Main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/Main\\.cpp$")
+    add_library(${name}_code OBJECT ${sources})
+    target_include_directories(${name}_code PUBLIC .)
+    yk_configure_target(${name}_code LINK ${arg_LINK} COMMON ${arg_COMMON})
+    if(arg_RESOURCES)
+        yk_add_resources(${name}_resources ${arg_RESOURCES})
+    endif()
+    if(main)
+        add_executable(${name} WIN32 ${main})
+        yk_configure_target(${name} LINK ${name}_code ${name}_resources)
+    endif()
+endfunction()

@@ -1,0 +1,35 @@
+# Shell functions for running programs under Wine. Source this file.
+
+# No download prompts for Mono and Gecko, and no entries in the user's desktop menus.
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
+export WINEDEBUG=${WINEDEBUG:--all}
+
+# Prints the folder of a prefix that is cheap to copy, and makes it on first use. Wine's own programs, which are
+# nearly all of a prefix's size, are moved aside and linked to.
+prefix_template() {
+    local cache=${XDG_CACHE_HOME:-$HOME/.cache}/yk
+    local template
+    template=$cache/prefix-$(dpkg-query -W -f '${Version}${db:Status-Status}' wine64 wine32:i386 2>/dev/null | cksum | cut -d' ' -f1)
+    mkdir -p "$cache"
+    (
+        flock 9
+        [[ -e $template/ready ]] || make_prefix_template "$template" 9>&- >&2
+    ) 9>"$cache/lock"
+    echo "$template/prefix"
+}
+
+make_prefix_template() {
+    local template=$1
+    local -x WINEPREFIX=$template/prefix DISPLAY= LC_ALL=C.UTF-8
+    rm -rf "$template"
+    mkdir -p "$template/programs"
+    wine wineboot --init
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+    wineserver --wait
+    # Wine links Documents, Desktop and the like to the real home folder, which no test may reach.
+    find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;
+    mv "$WINEPREFIX/drive_c" "$template/programs"
+    cp -rs "$template/programs/drive_c" "$WINEPREFIX"
+    (cd "$template/programs" && find drive_c -name '*.ini' -exec cp --remove-destination {} "$WINEPREFIX/{}" \;)
+    touch "$template/ready"
+}
