@@ -1,7 +1,8 @@
 #pragma once
 
 // Every command of the file manager, apart from the framework's standard ones (framework/StandardIds.h).
-// The string with a command's number is its status-line prompt and tooltip (Commands.rc).
+// Help is the standard ID_CONTEXT_HELP. The string with a command's number is its status-line prompt and tooltip
+// (Commands.rc).
 
 // Pane kinds (see PaneKind.h). Each but ID_PANEL_DIRINFO is also the command that opens such a pane in the
 // active column. The strings ID_PANEL_INFO and ID_PANEL_DIRINFO are the titles of those two panes.
@@ -121,7 +122,6 @@
 #define ID_COMMANDS_SAVE_SETUP 14157
 #define ID_COMMANDS_SCHEDULE 14134
 #define ID_COMMANDS_DOS_PROMPT 57638
-#define ID_HELP_GUIDE 57669
 
 // The command line
 #define ID_CMDLINE_INSERT_NAME 204
@@ -146,6 +146,7 @@
 #define ID_WINDOW_SWAP_PANELS 14040
 #define ID_WINDOW_PREVIOUS_TAB 14158
 #define ID_WINDOW_NEXT_TAB 14159
+#define ID_WINDOW_MENU_BAR 30301
 
 // Bar toggles. Each is also its bar's window id, except that of the main status bar, which has the
 // framework's id. The toolbar's toggle is the framework's ID_VIEW_TOOLBAR.
