@@ -1,0 +1,171 @@
+#include "framework/WinApp.h"
+
+#include "framework/MessageMap.h"
+#include "framework/StandardIds.h"
+#include "framework/Wnd.h"
+
+#include <cstdlib>
+
+namespace {
+
+CWinApp* theApp = nullptr;
+
+/// Whether a message can have changed what the bars should show.
+bool CallsForIdleWork(const MSG& message)
+{
+    constexpr UINT kCaretBlink = 0x0118;
+    return message.message != WM_PAINT && message.message != kCaretBlink && message.message != WM_MOUSEMOVE &&
+           message.message != WM_NCMOUSEMOVE;
+}
+
+bool IsQueueEmpty()
+{
+    MSG message;
+    return !PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
+}
+
+} // namespace
+
+CWinApp* AfxGetApp()
+{
+    return theApp;
+}
+
+CWnd* AfxGetMainWnd()
+{
+    return theApp ? theApp->GetMainWnd() : nullptr;
+}
+
+CWinApp::CWinApp(const char* appName) : m_appName(appName), m_profileKey("Software\\" + m_appName)
+{
+    theApp = this;
+
+    const INITCOMMONCONTROLSEX controls{sizeof controls, ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&controls);
+}
+
+CWinApp::~CWinApp()
+{
+    if (theApp == this)
+        theApp = nullptr;
+}
+
+const MessageMap& CWinApp::GetMessageMap() const
+{
+    static const MessageMap map =
+        MessageMapFor<CWinApp>(CCmdTarget::GetMessageMap()).Command(ID_APP_EXIT, &CWinApp::OnAppExit);
+    return map;
+}
+
+int CWinApp::Main(const char* commandLine, int showCommand)
+{
+    m_arguments = commandLine;
+    m_showCommand = showCommand;
+    // An empty drive is for the program to report, in its own words, not for the system.
+    SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+
+    try {
+        if (InitInstance())
+            Run();
+    } catch (...) {
+        AfxReportCurrentException();
+        m_exitCode = EXIT_FAILURE;
+    }
+    if (m_mainWnd)
+        m_mainWnd->DestroyWindow();
+    return ExitInstance();
+}
+
+void CWinApp::Run()
+{
+    m_running = true;
+    while (m_mainWnd && PumpMessage()) {
+    }
+    m_running = false;
+
+    MSG quit;
+    if (PeekMessage(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE))
+        m_exitCode = static_cast<int>(quit.wParam);
+}
+
+void CWinApp::OnMainWndDestroyed()
+{
+    m_mainWnd = nullptr;
+    if (m_running)
+        PostQuitMessage(EXIT_SUCCESS);
+}
+
+bool CWinApp::PumpMessage()
+{
+    try {
+        if (m_idleWorkDue && IsQueueEmpty()) {
+            m_idleWorkDue = false;
+            OnIdle();
+        }
+
+        MSG message{};
+        if (GetMessage(&message, nullptr, 0, 0) <= 0) {
+            PostQuitMessage(static_cast<int>(message.wParam));
+            return false;
+        }
+        m_idleWorkDue |= CallsForIdleWork(message);
+        if (!PreTranslateMessage(message)) {
+            TranslateMessage(&message);
+            DispatchMessage(&message);
+        }
+    } catch (...) {
+        AfxReportCurrentException();
+    }
+    return true;
+}
+
+bool CWinApp::PreTranslateMessage(MSG& message)
+{
+    const auto offerTo = [&](CWnd& window) {
+        const InUse use(window);
+        return window.PreTranslateMessage(message);
+    };
+
+    // A pop-up's "parent" is its owner, whose keys must not work in it: the walk ends at the top-level window.
+    const HWND topLevel = GetAncestor(message.hwnd, GA_ROOT);
+    for (HWND window = message.hwnd; window; window = window == topLevel ? nullptr : GetParent(window)) {
+        if (CWnd* object = CWnd::FromHandle(window); object && offerTo(*object))
+            return true;
+    }
+    return false;
+}
+
+void CWinApp::OnIdle()
+{
+    if (m_mainWnd && m_mainWnd->IsWindowVisible()) {
+        m_mainWnd->SendMessage(WM_IDLEUPDATECMDUI);
+        m_mainWnd->SendMessageToDescendants(WM_IDLEUPDATECMDUI);
+    }
+}
+
+void CWinApp::OnAppExit()
+{
+    if (m_mainWnd)
+        m_mainWnd->SendMessage(WM_CLOSE);
+}
+
+CString CWinApp::GetTitle() const
+{
+    CString title;
+    return title.LoadString(AFX_IDS_APP_TITLE) ? title : m_appName;
+}
+
+void CWinApp::WinHelp(const char* helpFile, UINT command, ULONG_PTR data)
+{
+    ::WinHelp(AfxGetDialogOwner(), helpFile, command, data);
+}
+
+int CWinApp::DoMessageBox(const char* text, UINT type)
+{
+    const HWND owner = AfxGetDialogOwner();
+    const HWND focus = GetFocus();
+    const int answer = MessageBox(owner, text, GetTitle(), type | (owner ? 0 : MB_TASKMODAL));
+    if (IsWindow(focus) && IsWindowEnabled(focus))
+        SetFocus(focus);
+    return answer;
+}
