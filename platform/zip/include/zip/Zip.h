@@ -1,0 +1,57 @@
+#pragma once
+
+// The archive library. Every call answers 0 or a Win32 error code. Besides those of the file system:
+//   ERROR_FILE_CORRUPT             the file is no zip archive, or a damaged one
+//   ERROR_CRC                      an entry's data do not match their checksum
+//   ERROR_FILE_ENCRYPTED           the entry is encrypted
+//   ERROR_UNSUPPORTED_TYPE         the entry is neither stored nor deflated
+//   ERROR_FILE_TOO_LARGE           the change would take the archive past 4 GiB or 65,534 entries
+//   ERROR_NOT_SUPPORTED            the archive kind, or the kind that the extension stands for, is not zip
+
+#include "framework/Win32.h"
+#include "zip/Api.h"
+#include "zip/ZipType.h"
+
+#include <cstdint>
+#include <string>
+
+enum class ZipMode { ReadOnly = 1, ReadWrite = 2 };
+
+/// Data that deflating would not shrink are stored whatever the method.
+enum class ZipMethod { Normal = 1, Best = 2, Store = 3 };
+
+/// An entry as it is shown. The names are in the ANSI code page and safe to create on a disk, and no two files of a
+/// directory have the same one; the archive keeps its own spelling.
+struct ZipEntryInfo {
+    std::string name;      ///< empty for the entry of a directory
+    std::string directory; ///< each element followed by a backslash; empty for the root
+    uint64_t size = 0;
+    WORD dosDate = 0;
+    WORD dosTime = 0;
+    DWORD attributes = 0;
+};
+
+using ZipHandle = class OpenZip*;
+
+/// Refuses programs and documents that merely are zip inside (.exe, .jar, .docx and their like).
+YK_ZIP_API DWORD ZipOpen(const char* path, ZipHandle* handle, ZipMode mode);
+/// Creates an empty archive, never in place of an existing file, and opens it for reading and writing.
+YK_ZIP_API DWORD ZipCreate(const char* path, ZIP_TYPE type, ZipHandle* handle);
+/// Releases the file; the handle stays valid.
+YK_ZIP_API DWORD ZipTempClose(ZipHandle handle);
+/// Takes the file back. `changed` is set when somebody else has changed it, which voids all earlier indexes.
+YK_ZIP_API DWORD ZipReOpen(ZipHandle handle, ZipMode mode, bool* changed);
+YK_ZIP_API DWORD ZipClose(ZipHandle handle);
+
+/// Answers ERROR_NO_MORE_ITEMS past the last entry. Works while the file is released, too.
+YK_ZIP_API DWORD ZipGetAllFileInfo(ZipHandle handle, size_t index, ZipEntryInfo* info);
+/// Writes the entry's data to a file, which is removed again when they prove to be damaged.
+YK_ZIP_API DWORD ZipExtractFile(ZipHandle handle, size_t index, const char* targetPath);
+/// Adds a file as the last entry, with the file's local time. With a null source and an empty name it adds the entry
+/// of `directory` itself.
+YK_ZIP_API DWORD ZipAddFile(ZipHandle handle, const char* sourcePath, const char* directory, const char* name,
+                            ZipMethod method);
+/// Takes the entry out of the archive's directory; later entries move down by one index.
+YK_ZIP_API DWORD ZipDeleteFile(ZipHandle handle, size_t index);
+/// Rewrites the archive without the data of deleted entries, and releases the file. Does nothing when there are none.
+YK_ZIP_API DWORD ZipPack(ZipHandle handle);

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "framework/ByteStore.h"
+#include "framework/EntryName.h"
+#include "zip/Zip.h"
+
+/// What the central directory says of one entry.
+struct ZipEntry {
+    ZipEntryInfo info;
+    std::wstring storedName;
+    uint16_t flags = 0;
+    uint16_t method = 0;
+    uint32_t crc = 0;
+    uint64_t packedSize = 0;
+    uint64_t start = 0;         ///< file offset of the local header
+    uint64_t end = 0;           ///< where the next entry or the directory starts
+    Bytes record;               ///< the directory record, kept as it was read
+    size_t wideOffsetField = 0; ///< where the record holds the header's offset in 64 bits, if it does
+};
+
+/// The zip format over a byte store. The object remembers the directory, and each call is handed the store that it
+/// was read from. Failures throw StoreError and leave both the object and the archive as they were.
+class YK_ZIP_API ZipArchive {
+public:
+    explicit ZipArchive(ByteStore& file);
+    static void WriteEmpty(ByteStore& file);
+
+    const std::vector<ZipEntry>& Entries() const { return m_entries; }
+    /// False when the store no longer ends in the directory that this object remembers.
+    bool IsCurrent(ByteStore& file) const;
+    void Extract(ByteStore& file, size_t index, ByteStore& target) const;
+
+    /// Adds `source` under the name, time and attributes of `info`. `spool` is an empty store for the deflated data.
+    void Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipMethod method, ByteStore& spool);
+    /// Rewrites the directory only: the entry's data stay in the file until it is packed.
+    void Delete(ByteStore& file, size_t index);
+    /// Copies the archive without dead data into the empty store `target` and answers the object for that copy.
+    ZipArchive Pack(ByteStore& file, ByteStore& target) const;
+
+private:
+    /// What a change puts in place of the present directory.
+    struct Change {
+        Bytes header;
+        ByteStore* data = nullptr;
+        uint64_t dataSize = 0;
+        Bytes directory;
+        size_t entryCount = 0;
+    };
+
+    void ReadDirectory(ByteStore& file, uint64_t size);
+    void MeasureEntries();
+    std::wstring StoredNameFor(const ZipEntryInfo& info) const;
+    Bytes EndRecord(uint64_t directoryStart, uint64_t directorySize, size_t entryCount) const;
+    void Commit(ByteStore& file, Change change);
+    void ParkDirectory(ByteStore& file, uint64_t endRecordStart) const;
+
+    std::vector<ZipEntry> m_entries;
+    UniqueNames m_names;
+    Bytes m_directory;
+    Bytes m_trailer; ///< the comment and whatever follows it
+    uint16_t m_commentSize = 0;
+    uint64_t m_origin = 0;     ///< the file offset from which the archive counts its own offsets
+    uint64_t m_prefixSize = 0; ///< bytes in front of the first entry
+    uint64_t m_directoryStart = 0;
+    uint64_t m_fileSize = 0;
+    bool m_entriesOverlap = false;
+};

@@ -1,0 +1,181 @@
+#include "OpenZip.h"
+
+#include "ZipNames.h"
+
+#include <memory>
+
+namespace {
+
+constexpr uint64_t kLargestSpoolInMemory = 8 * 1024 * 1024;
+constexpr WORD kFirstDosDate = 0x0021; // 1 January 1980
+constexpr char kTemporaryPrefix[] = "zip";
+
+uint64_t Join(DWORD high, DWORD low)
+{
+    return ULARGE_INTEGER{{low, high}}.QuadPart;
+}
+
+/// Runs `fill`, which writes the file at `path`, and removes the file when that fails.
+template <typename Fill>
+void RemoveOnFailure(const char* path, Fill fill)
+{
+    if (const DWORD error = CatchStoreError(fill)) {
+        DeleteFileA(path);
+        throw StoreError{error};
+    }
+}
+
+std::string FullPathOf(const char* path)
+{
+    char full[MAX_PATH];
+    const DWORD length = GetFullPathNameA(path, MAX_PATH, full, nullptr);
+    if (length == 0 || length >= MAX_PATH)
+        throw StoreError{ERROR_BAD_PATHNAME};
+    return full;
+}
+
+std::string CreateTemporaryFile(const std::string& directory)
+{
+    char path[MAX_PATH];
+    CheckStoreCall(GetTempFileNameA(directory.c_str(), kTemporaryPrefix, 0, path));
+    return path;
+}
+
+std::unique_ptr<ByteStore> MakeSpool(uint64_t size)
+{
+    if (size <= kLargestSpoolInMemory)
+        return std::make_unique<MemoryStore>();
+    char directory[MAX_PATH + 1];
+    CheckStoreCall(GetTempPathA(sizeof directory, directory));
+    return std::make_unique<FileStore>(CreateTemporaryFile(directory).c_str(), FileStore::Mode::Scratch);
+}
+
+ZipEntryInfo Describe(const char* directory, const char* name, const FILETIME& utcTime, DWORD attributes)
+{
+    ZipEntryInfo info{.name = name, .directory = {}, .attributes = attributes};
+    for (const std::string_view element : SplitEntryPath(directory))
+        info.directory.append(element).push_back('\\');
+    FILETIME local;
+    if (!FileTimeToLocalFileTime(&utcTime, &local) || !FileTimeToDosDateTime(&local, &info.dosDate, &info.dosTime))
+        info.dosDate = kFirstDosDate;
+    return info;
+}
+
+} // namespace
+
+OpenZip::OpenZip(const char* path, ZipMode mode) : m_path(FullPathOf(path))
+{
+    if (IsProgramOrDocument(m_path.c_str()))
+        throw StoreError{ERROR_NOT_SUPPORTED};
+    ReOpen(mode);
+}
+
+void OpenZip::Create(const char* path)
+{
+    if (IsProgramOrDocument(path) || IsOtherArchiveKind(path))
+        throw StoreError{ERROR_NOT_SUPPORTED};
+    auto file = std::make_unique<FileStore>(path, FileStore::Mode::CreateNew);
+    RemoveOnFailure(path, [&] { ZipArchive::WriteEmpty(*std::exchange(file, nullptr)); });
+}
+
+bool OpenZip::ReOpen(ZipMode mode)
+{
+    m_file.reset();
+    FileStore file(m_path.c_str(), mode == ZipMode::ReadWrite ? FileStore::Mode::Update : FileStore::Mode::Read);
+    const auto facts = file.Information();
+    const Stamp stamp{Join(facts.nFileSizeHigh, facts.nFileSizeLow),
+                      Join(facts.ftLastWriteTime.dwHighDateTime, facts.ftLastWriteTime.dwLowDateTime)};
+    // File times are too coarse to stake a change on; and a new one may come from our own last change.
+    const bool mustCompare = mode == ZipMode::ReadWrite || stamp != m_stamp;
+    const bool changed = !m_archive || (mustCompare && !m_archive->IsCurrent(file));
+    if (changed) {
+        m_archive = ZipArchive(file);
+        m_hasDeadData = false;
+    }
+    m_stamp = stamp;
+    m_mode = mode;
+    m_file = std::move(file);
+    return changed;
+}
+
+void OpenZip::Extract(size_t index, const char* targetPath)
+{
+    CheckIndex(index);
+    FileStore& file = File();
+    auto target = std::make_unique<FileStore>(targetPath, FileStore::Mode::Overwrite);
+    RemoveOnFailure(targetPath, [&] { m_archive->Extract(file, index, *std::exchange(target, nullptr)); });
+}
+
+void OpenZip::AddFile(const char* sourcePath, const char* directory, const char* name, ZipMethod method)
+{
+    if (*name == '\0')
+        throw StoreError{ERROR_INVALID_NAME};
+    FileStore source(sourcePath, FileStore::Mode::Read);
+    const auto facts = source.Information();
+    const auto spool = MakeSpool(Join(facts.nFileSizeHigh, facts.nFileSizeLow));
+    m_archive->Add(WritableFile(), Describe(directory, name, facts.ftLastWriteTime, facts.dwFileAttributes), source,
+                   method, *spool);
+}
+
+void OpenZip::AddDirectory(const char* directory)
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    MemoryStore nothing;
+    m_archive->Add(WritableFile(), Describe(directory, "", now, FILE_ATTRIBUTE_DIRECTORY), nothing, ZipMethod::Store,
+                   nothing);
+}
+
+void OpenZip::Delete(size_t index)
+{
+    CheckIndex(index);
+    m_archive->Delete(WritableFile(), index);
+    m_hasDeadData = true;
+}
+
+void OpenZip::Pack()
+{
+    // One attempt for each change, or every listing would copy an archive that a full disk has no room for.
+    if (!std::exchange(m_hasDeadData, false) || IsLinked())
+        return;
+    const DWORD attributes = File().Information().dwFileAttributes;
+    const std::string copyPath = CreateTemporaryFile(FullPathOf((m_path + "\\..").c_str()));
+    RemoveOnFailure(copyPath.c_str(), [&] {
+        std::optional<FileStore> copy(std::in_place, copyPath.c_str(), FileStore::Mode::Overwrite);
+        ZipArchive packed = m_archive->Pack(File(), *copy);
+        copy->Flush();
+        copy.reset();
+        Release();
+        CheckStoreCall(
+            MoveFileExA(copyPath.c_str(), m_path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH));
+        m_archive = std::move(packed);
+    });
+    SetFileAttributesA(m_path.c_str(), attributes);
+}
+
+FileStore& OpenZip::File()
+{
+    if (!m_file)
+        throw StoreError{ERROR_INVALID_HANDLE};
+    return *m_file;
+}
+
+FileStore& OpenZip::WritableFile()
+{
+    if (m_mode != ZipMode::ReadWrite)
+        throw StoreError{ERROR_ACCESS_DENIED};
+    return File();
+}
+
+void OpenZip::CheckIndex(size_t index) const
+{
+    if (index >= Entries().size())
+        throw StoreError{ERROR_NO_MORE_ITEMS};
+}
+
+// A copy that took this name's place would part it from the file's other names.
+bool OpenZip::IsLinked()
+{
+    return File().Information().nNumberOfLinks > 1 ||
+           (GetFileAttributesA(m_path.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "zip/ZipArchive.h"
+
+#include <optional>
+
+/// An archive file behind a ZipHandle, held or released. Failures throw StoreError.
+class OpenZip {
+public:
+    OpenZip(const char* path, ZipMode mode);
+    static void Create(const char* path);
+
+    /// Answers whether the directory had to be read anew.
+    bool ReOpen(ZipMode mode);
+    void Release() { m_file.reset(); }
+
+    const std::vector<ZipEntry>& Entries() const { return m_archive->Entries(); }
+    void Extract(size_t index, const char* targetPath);
+    void AddFile(const char* sourcePath, const char* directory, const char* name, ZipMethod method);
+    void AddDirectory(const char* directory);
+    void Delete(size_t index);
+    void Pack();
+
+private:
+    /// What tells one state of the file from another without reading it.
+    struct Stamp {
+        uint64_t size = 0;
+        uint64_t writeTime = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    FileStore& File();
+    FileStore& WritableFile();
+    void CheckIndex(size_t index) const;
+    bool IsLinked();
+
+    std::string m_path;
+    ZipMode m_mode = ZipMode::ReadOnly;
+    std::optional<FileStore> m_file;
+    std::optional<ZipArchive> m_archive;
+    Stamp m_stamp;
+    bool m_hasDeadData = false;
+};

@@ -1,0 +1,65 @@
+#include "zip/Zip.h"
+
+#include "OpenZip.h"
+
+DWORD ZipOpen(const char* path, ZipHandle* handle, ZipMode mode)
+{
+    *handle = nullptr;
+    return CatchStoreError([&] { *handle = new OpenZip(path, mode); });
+}
+
+DWORD ZipCreate(const char* path, ZIP_TYPE type, ZipHandle* handle)
+{
+    *handle = nullptr;
+    if (type != ZIP_TYPE::Zip)
+        return ERROR_NOT_SUPPORTED;
+    const DWORD error = CatchStoreError([&] { OpenZip::Create(path); });
+    return error ? error : ZipOpen(path, handle, ZipMode::ReadWrite);
+}
+
+DWORD ZipTempClose(ZipHandle handle)
+{
+    handle->Release();
+    return ERROR_SUCCESS;
+}
+
+DWORD ZipReOpen(ZipHandle handle, ZipMode mode, bool* changed)
+{
+    *changed = false;
+    return CatchStoreError([&] { *changed = handle->ReOpen(mode); });
+}
+
+DWORD ZipClose(ZipHandle handle)
+{
+    delete handle;
+    return ERROR_SUCCESS;
+}
+
+DWORD ZipGetAllFileInfo(ZipHandle handle, size_t index, ZipEntryInfo* info)
+{
+    if (index >= handle->Entries().size())
+        return ERROR_NO_MORE_ITEMS;
+    return CatchStoreError([&] { *info = handle->Entries()[index].info; });
+}
+
+DWORD ZipExtractFile(ZipHandle handle, size_t index, const char* targetPath)
+{
+    return CatchStoreError([&] { handle->Extract(index, targetPath); });
+}
+
+DWORD ZipAddFile(ZipHandle handle, const char* sourcePath, const char* directory, const char* name, ZipMethod method)
+{
+    if (!sourcePath)
+        return CatchStoreError([&] { handle->AddDirectory(directory); });
+    return CatchStoreError([&] { handle->AddFile(sourcePath, directory, name, method); });
+}
+
+DWORD ZipDeleteFile(ZipHandle handle, size_t index)
+{
+    return CatchStoreError([&] { handle->Delete(index); });
+}
+
+DWORD ZipPack(ZipHandle handle)
+{
+    return CatchStoreError([&] { handle->Pack(); });
+}
