@@ -21,6 +21,7 @@ public:
     /// False after a text did not fit.
     bool IsValid() const { return m_valid; }
     operator const char*() const { return m_text; }
+    operator std::string_view() const { return m_text; }
     const char* Name() const { return m_text; }
     /// The MAX_PATH bytes of the text; whoever writes into them keeps them upper case.
     char* GetBuffer() { return m_text; }

@@ -1,0 +1,174 @@
+#include "util/FileName.h"
+
+#include "AnsiText.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr size_t kNone = std::string_view::npos;
+constexpr size_t kDriveRootLength = 3;
+constexpr std::string_view kUncPrefix = "\\\\";
+
+size_t NameOffset(std::string_view path)
+{
+    const size_t separator = FindLastCharacter(path, "\\:");
+    return separator == kNone ? 0 : separator + 1;
+}
+
+size_t FindBackslash(std::string_view path, size_t from)
+{
+    for (size_t at = from; at < path.size(); at += CharacterSize(path.substr(at))) {
+        if (path[at] == '\\')
+            return at;
+    }
+    return kNone;
+}
+
+/// The offset of the backslash after the server's name; kNone for anything but a UNC path.
+size_t FindServerEnd(std::string_view path)
+{
+    return path.starts_with(kUncPrefix) ? FindBackslash(path, kUncPrefix.size()) : kNone;
+}
+
+std::string_view RootOf(std::string_view absolutePath)
+{
+    const size_t serverEnd = FindServerEnd(absolutePath);
+    return absolutePath.substr(0, serverEnd == kNone ? kDriveRootLength : FindBackslash(absolutePath, serverEnd + 1));
+}
+
+} // namespace
+
+CFileName::CFileName(const char* path)
+{
+    *this = path;
+}
+
+CFileName::CFileName(const char* path, const char* name) : CFileName(path)
+{
+    AppendName(name);
+}
+
+CFileName& CFileName::operator=(const char* path)
+{
+    m_valid = true;
+    ReplaceFrom(0, path);
+    MakeUpper();
+    return *this;
+}
+
+const char* CFileName::FindName() const
+{
+    return m_text + NameOffset(m_text);
+}
+
+const char* CFileName::GetExtension() const
+{
+    const char* dot = std::strrchr(m_text, '.');
+    return dot ? dot : m_text + std::strlen(m_text);
+}
+
+void CFileName::GetPath(CString& path) const
+{
+    size_t end = IsRoot() ? kDriveRootLength : FindLastCharacter(m_text, "\\");
+    if (end == kNone)
+        end = FindLastCharacter(m_text, ":");
+    path = CString(m_text, end == kNone ? 0 : end);
+}
+
+bool CFileName::AppendName(const char* name)
+{
+    const size_t length = std::strlen(m_text);
+    const bool needsSeparator = length > 0 && FindLastCharacter(m_text, "\\") != length - 1;
+    const bool fits = ReplaceFrom(length, std::string(needsSeparator ? "\\" : "") + (name + NameOffset(name)));
+    MakeUpper();
+    return fits;
+}
+
+void CFileName::RemoveName()
+{
+    m_text[NameOffset(m_text)] = '\0';
+}
+
+bool CFileName::ReplaceName(const char* name)
+{
+    const std::string copy = name; // It may point into our own text.
+    RemoveName();
+    return AppendName(copy.c_str());
+}
+
+bool CFileName::ReplaceExt(const char* extension)
+{
+    return ReplaceFrom(static_cast<size_t>(GetExtension() - m_text), std::string(".") + extension);
+}
+
+bool CFileName::IsRoot() const
+{
+    const std::string_view text = m_text;
+    return text.size() == kDriveRootLength && text.find(":\\") != kNone;
+}
+
+bool CFileName::IsUnc() const
+{
+    return FindServerEnd(m_text) != kNone;
+}
+
+bool CFileName::ReturnRoot(char* root) const
+{
+    root[0] = '\0';
+    if (!m_valid)
+        return false;
+
+    std::string_view path = m_text;
+    char current[MAX_PATH];
+    const bool hasDrive = m_text[0] >= 'A' && m_text[0] <= 'Z' && m_text[1] == ':';
+    if (!hasDrive && !IsUnc()) {
+        const DWORD length = GetCurrentDirectoryA(MAX_PATH, current);
+        if (length == 0 || length >= MAX_PATH)
+            return false;
+        path = current;
+    }
+    root[RootOf(path).copy(root, MAX_PATH - 1)] = '\0';
+    return true;
+}
+
+bool CFileName::HasSameRoot(const char* other) const
+{
+    char root[MAX_PATH];
+    char otherRoot[MAX_PATH];
+    return ReturnRoot(root) && CFileName(other).ReturnRoot(otherRoot) && EqualsNoCase(root, otherRoot);
+}
+
+bool CFileName::IsLowerThan(const CFileName& other) const
+{
+    return m_valid && StartsWithNoCase(other.m_text, CString(m_text) + '\\');
+}
+
+bool CFileName::GetTemporaryFileName(CString& path) const
+{
+    path.Empty();
+    char folder[MAX_PATH];
+    char file[MAX_PATH];
+    const DWORD length = GetTempPathA(MAX_PATH, folder);
+    if (length == 0 || length >= MAX_PATH || !GetTempFileNameA(folder, m_text, 0, file))
+        return false;
+    path = file;
+    return true;
+}
+
+bool CFileName::ReplaceFrom(size_t offset, std::string_view tail)
+{
+    m_valid = m_valid && offset + tail.size() < MAX_PATH;
+    if (!m_valid) {
+        m_text[0] = '\0';
+        return false;
+    }
+    std::memmove(m_text + offset, tail.data(), tail.size());
+    m_text[offset + tail.size()] = '\0';
+    return true;
+}
+
+void CFileName::MakeUpper()
+{
+    CharUpperBuffA(m_text, static_cast<DWORD>(std::strlen(m_text)));
+}

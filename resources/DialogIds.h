@@ -1,0 +1,33 @@
+#pragma once
+
+// The templates of the dialogs and pages that the help map knows. Their controls are named with their areas.
+
+#define IDD_CONFIG_SCREEN 131
+#define IDD_CONFIG_GENERAL 132
+#define IDD_CONFIG_COLORS 133
+#define IDD_COPY 24002
+#define IDD_FILTER_CONTAINS 24004
+#define IDD_FIND_FILES 24006
+#define IDD_FILTER_NAMES 24008
+#define IDD_FILTER_DATES 24012
+#define IDD_DELETE 24013
+#define IDD_CHANGE_DRIVE 24014
+#define IDD_CLEANUP 24018
+#define IDD_HEADER_FOOTER 24022
+#define IDD_ATTRIBUTES 24028
+#define IDD_FILTER 24030
+#define IDD_FILTER_LIST 24031
+#define IDD_SPLIT 24032
+#define IDD_MERGE 24033
+#define IDD_MAKE_DIRECTORY 24036
+#define IDD_VOLUME_LABEL 24038
+#define IDD_COMPARE_FILES 24040
+#define IDD_PACK 24044
+#define IDD_USER_MENU 24045
+#define IDD_USER_MENU_ITEM 24046
+#define IDD_MOVE 24049
+#define IDD_SYNCHRONIZE 24051
+#define IDD_EXTRACT 24053
+#define IDD_CONFIG_MODE 24062
+#define IDD_ASSOCIATION 24066
+#define IDD_FILE_TYPES 24067
