@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Wnd.h"
 #include "framework/Handle.h"
+#include "framework/Wnd.h"
 
 // The utility library exports the class to the rest of the file manager; the scheduler builds it into itself.
 #ifdef YK_UTIL_BUILD

@@ -138,8 +138,8 @@ std::optional<CString> CDateFormat::Format(int64_t time) const
     // The first hour of the day is shown as 00, not as 12 AM.
     const int hour = !pmText.empty() && fields.tm_hour > kNoon ? fields.tm_hour - kNoon : fields.tm_hour;
     const std::string& half = fields.tm_hour >= kNoon ? pmText : amText;
-    return FormatText("%02d%s%02d%s%02d %02d%s%02d %s", date[0], dateSeparator, date[1], dateSeparator,
-                      date[2], hour, timeSeparator, fields.tm_min, half);
+    return FormatText("%02d%s%02d%s%02d %02d%s%02d %s", date[0], dateSeparator, date[1], dateSeparator, date[2], hour,
+                      timeSeparator, fields.tm_min, half);
 }
 
 std::optional<int64_t> CDateFormat::Parse(const char* text, bool startOfDay) const

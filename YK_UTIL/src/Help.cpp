@@ -77,7 +77,8 @@ void TrackContextHelpMenu(CPoint point, CWnd* window)
 {
     // The menu key gives no position.
     if (point == CPoint(-1, -1))
-        point = WindowRef(window->IsChild(GetFocus()) ? GetFocus() : window->GetSafeHwnd()).GetWindowRect().CenterPoint();
+        point =
+            WindowRef(window->IsChild(GetFocus()) ? GetFocus() : window->GetSafeHwnd()).GetWindowRect().CenterPoint();
 
     CMenu menu;
     if (menu.LoadMenu(IDR_CONTEXT_HELP))

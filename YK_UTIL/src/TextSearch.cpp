@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <cstring>
 
-
 namespace {
 
 /// Small enough for every kind of object, the linked PC's included, to deliver in one read.

@@ -30,10 +30,17 @@ TEST(NumberText, ReadsSizesInBinaryUnits)
         bool valid;
         uint64_t bytes;
     } cases[] = {
-        {"", true, 0},           {"1,000", true, 1000},        {"1 234K", true, 1'263'616},
-        {"12mb", true, 12 << 20}, {"4G", true, 4ULL << 30},     {"999999999999999999", true, 999'999'999'999'999'999},
-        {"1.5M", false, 0},      {"-1", false, 0},             {"12X", false, 0},
-        {"17179869184G", false, 0}, {"0000000000000000001", false, 0},
+        {"", true, 0},
+        {"1,000", true, 1000},
+        {"1 234K", true, 1'263'616},
+        {"12mb", true, 12 << 20},
+        {"4G", true, 4ULL << 30},
+        {"999999999999999999", true, 999'999'999'999'999'999},
+        {"1.5M", false, 0},
+        {"-1", false, 0},
+        {"12X", false, 0},
+        {"17179869184G", false, 0},
+        {"0000000000000000001", false, 0},
     };
     for (const auto& expected : cases) {
         uint64_t bytes = 1;

@@ -30,7 +30,11 @@ TEST(TextSearch, FindsPlainText)
     EXPECT_EQ(Find("AA", "AAA"), (Pairs{0, 1, 1, 2}));
     EXPECT_EQ(Find("AA", "AAAAA", 2, 1), (Pairs{1, 2, 2, 3}));
     EXPECT_EQ(Find("\xe4\xff", "a\xe4\xff"), (Pairs{1, 2}));
-    EXPECT_EQ(Find("CAT", "CATS a CAT \xe4" "CAT", -1, 0, CSimpleExp::kWholeWords), (Pairs{7, 9}));
+    EXPECT_EQ(Find("CAT",
+                   "CATS a CAT \xe4"
+                   "CAT",
+                   -1, 0, CSimpleExp::kWholeWords),
+              (Pairs{7, 9}));
     EXPECT_EQ(Find("cat", "CAT"), Pairs{});
     EXPECT_EQ(Find("LONGER", "LONG"), Pairs{});
     EXPECT_EQ(Find("", "text"), Pairs{});

@@ -1,7 +1,8 @@
 #pragma once
 
-#ifdef YK_OBJ_EXPORTS
+// Users need no dllimport, with which the constants of an exported class would not link when passed by reference.
+#ifdef YK_OBJ_BUILD
 #define YK_OBJ_API __declspec(dllexport)
 #else
-#define YK_OBJ_API __declspec(dllimport)
+#define YK_OBJ_API
 #endif

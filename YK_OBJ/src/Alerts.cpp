@@ -1,0 +1,73 @@
+#include "obj/Alerts.h"
+
+#include "framework/Dialog.h"
+#include "framework/WinApp.h"
+#include "obj/UnknownObject.h"
+#include "resources/ObjectIds.h"
+
+namespace {
+
+/// Asks for a drive letter in place of one that cannot be read.
+class CDriveLetterDlg : public CDialog {
+public:
+    explicit CDriveLetterDlg(char* letter) : CDialog(IDD_DRIVE_LETTER), m_letter(letter) {}
+
+private:
+    bool OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        SetDlgItemText(IDC_DRIVE_PROMPT, FormatText(GetDlgItemText(IDC_DRIVE_PROMPT), *m_letter));
+        const WindowRef edit = GetDlgItem(IDC_DRIVE_LETTER);
+        edit.SendMessage(EM_LIMITTEXT, 1);
+        edit.SetWindowText(CString(*m_letter));
+        GotoDlgCtrl(edit);
+        return false;
+    }
+
+    void OnOK() override
+    {
+        *m_letter = GetDlgItemText(IDC_DRIVE_LETTER).GetAt(0);
+        CDialog::OnOK();
+    }
+
+    char* m_letter;
+};
+
+UINT TextIdOf(DWORD error)
+{
+    const bool hasText = error <= ERROR_WRONG_DISK || error == ERROR_FILE_EXISTS || error == ERROR_CANNOT_MAKE ||
+                         (error >= ERROR_OPEN_FAILED && error <= ERROR_DISK_FULL);
+    return hasText ? IDS_SYSTEM_ERROR_BASE + error : IDS_SYSTEM_ERROR_OTHER;
+}
+
+int ShowFileError(CUnknownObject& object, DWORD error)
+{
+    if (error == ERROR_SUCCESS || object.IgnoreErrors())
+        return IDOK;
+    const CString name = object.GetFullName();
+    if (name.IsEmpty())
+        return IDOK;
+    const bool retryMayHelp = error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+    return AfxMessageBox(FormatText(IDS_FILE_ERROR, name, LoadText(TextIdOf(error))),
+                         MB_ICONEXCLAMATION | (retryMayHelp ? MB_RETRYCANCEL : MB_OK));
+}
+
+} // namespace
+
+int FileError(CUnknownObject* object)
+{
+    const DWORD error = GetLastError();
+    const int answer = ShowFileError(*object, error);
+    SetLastError(error);
+    return answer;
+}
+
+int FileAlert(UINT stringId, const char* argument, UINT style)
+{
+    return AfxMessageBox(argument ? FormatText(stringId, argument) : LoadText(stringId), style);
+}
+
+int DiskAlert(char* letter)
+{
+    return CDriveLetterDlg(letter).DoModal() == IDOK ? IDOK : IDCANCEL;
+}
