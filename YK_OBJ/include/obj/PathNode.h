@@ -117,7 +117,7 @@ public:
     bool CountFilesAndDirs(ObjectCounts& counts);
     /// Adds this object and everything below it, without entering links or containers. A cancellable count stops
     /// as soon as a key or a mouse button waits in the message queue.
-    CountResult GetChildrenSize(SizeTotals& totals, bool cancellable, CFilter* filter = nullptr);
+    CountResult GetChildrenSize(SizeTotals& totals, bool cancellable, const CFilter* filter = nullptr);
 
 private:
     friend class CNodeSearch;
@@ -136,6 +136,9 @@ private:
 
     void AddChild(CYkPathNode& child);
     void RemoveChild(const CYkPathNode& child);
+    /// Empty unless this is a file in this PC's file system.
+    CString GetLocalFileName() const;
+    /// Whether there can be entries below this node; opens an archive or image to find out.
     bool CanHoldEntries();
     NodeRef NewEntryNode(std::unique_ptr<CUnknownObject> object);
     std::unique_ptr<CSearchHandle> OpenSearch();
@@ -150,4 +153,5 @@ private:
     ConstructType m_type;
     bool m_deleted = false;
     bool m_client = false;
+    bool m_shared = false; // Whether it was ever among its parent's children.
 };

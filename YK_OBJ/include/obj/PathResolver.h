@@ -16,9 +16,6 @@ public:
     bool IsRemote(const char* path) const;
 
 private:
-    bool StartAtDrive(char letter);
-    void Walk(const char* path);
-
     CString m_result;
     CString m_remotePrefix;
 };

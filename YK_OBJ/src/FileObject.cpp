@@ -1,0 +1,254 @@
+#include "obj/FileObject.h"
+
+#include "FileSystem.h"
+#include "framework/Handle.h"
+#include "obj/Alerts.h"
+#include "obj/OpenObject.h"
+#include "obj/PathNode.h"
+
+#include <direct.h>
+
+namespace {
+
+/// Runs a system call on the object's full name, again and again while it fails and the user asks for another try.
+template <class Call>
+bool TryWithRetry(CUnknownObject& object, Call call)
+{
+    const CString path = object.GetFullName();
+    if (path.IsEmpty())
+        return false;
+    while (!call(path.GetString())) {
+        if (FileError(&object) != IDRETRY)
+            return false;
+    }
+    return true;
+}
+
+/// Deletes a file even if it is read-only. One that cannot be deleted keeps its attributes.
+bool DeleteAnyFile(const char* path)
+{
+    if (DeleteFileA(path))
+        return true;
+    DWORD error = GetLastError();
+    const DWORD attributes = error == ERROR_ACCESS_DENIED ? GetFileAttributesA(path) : INVALID_FILE_ATTRIBUTES;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        SetFileAttributesA(path, FILE_ATTRIBUTE_NORMAL)) {
+        if (DeleteFileA(path))
+            return true;
+        error = GetLastError();
+        SetFileAttributesA(path, attributes);
+    }
+    SetLastError(error);
+    return false;
+}
+
+std::optional<WIN32_FILE_ATTRIBUTE_DATA> QueryEntry(const CString& path)
+{
+    if (path.IsEmpty())
+        return std::nullopt;
+    WIN32_FILE_ATTRIBUTE_DATA data;
+    if (GetFileAttributesExA(path, GetFileExInfoStandard, &data))
+        return data;
+
+    // Files that the system keeps locked, like the paging file, answer to a search only.
+    if (GetLastError() != ERROR_SHARING_VIOLATION)
+        return std::nullopt;
+    WIN32_FIND_DATAA found;
+    if (!UniqueFind(FindFirstFileA(path, &found)))
+        return std::nullopt;
+    return WIN32_FILE_ATTRIBUTE_DATA{found.dwFileAttributes, found.ftCreationTime, found.ftLastAccessTime,
+                                     found.ftLastWriteTime,  found.nFileSizeHigh,  found.nFileSizeLow};
+}
+
+std::optional<FileIdentity> QueryIdentity(const char* path)
+{
+    const UniqueFile file(CreateFileA(path, FILE_READ_ATTRIBUTES,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    BY_HANDLE_FILE_INFORMATION information;
+    if (!file || !GetFileInformationByHandle(file.Get(), &information))
+        return std::nullopt;
+    // Some network file systems give every file the index zero.
+    const uint64_t index = JoinHalves(information.nFileIndexHigh, information.nFileIndexLow);
+    if (index == 0)
+        return std::nullopt;
+    return FileIdentity{information.dwVolumeSerialNumber, index};
+}
+
+bool CreateParents(const CUnknownObject& object)
+{
+    const CYkPathNode* parent = object.GetPathNode()->GetParent();
+    return parent && parent->Object()->Create();
+}
+
+/// Unlike the system call, the runtime's also notes the directory as the current one of its drive.
+bool ChangeDirectory(const CString& path)
+{
+    return !path.IsEmpty() && _chdir(path) == 0;
+}
+
+} // namespace
+
+bool CFileSystemObject::SetAttribute(DWORD attributes)
+{
+    if (!TryWithRetry(*this, [&](const char* path) { return SetFileAttributesA(path, attributes); }))
+        return false;
+    FillAttributes(true);
+    return true;
+}
+
+bool CFileSystemObject::SetModifiedTime(HANDLE handle, const FILETIME& time)
+{
+    if (!SetFileTime(handle, nullptr, nullptr, &time))
+        return false;
+    FillAttributes(true);
+    return true;
+}
+
+void CFileSystemObject::FillAttributes(bool force)
+{
+    if (!force && (Flags() & kAttributesFilled))
+        return;
+    SetFlags(Flags() & ~kAttributesFilled);
+    if (const auto data = QueryEntry(GetFullName())) {
+        SetCachedAttributes(data->dwFileAttributes, JoinHalves(data->nFileSizeHigh, data->nFileSizeLow),
+                            data->ftLastWriteTime);
+    } else if (!IsFile()) {
+        SetSize(0);
+        SetTime({});
+    }
+}
+
+std::optional<FileIdentity> CFileSystemObject::GetIdentity() const
+{
+    return QueryIdentity(GetPathNode()->GetDisplayPath());
+}
+
+bool CFileObject::Create(CreateMode how)
+{
+    if (Exists())
+        return true;
+    if (how == CreateMode::ParentsOnly)
+        return CreateParents(*this);
+    return COpenObject(*this, OpenMode::Create).Close();
+}
+
+bool CFileObject::Remove()
+{
+    if (!TryWithRetry(*this, DeleteAnyFile))
+        return false;
+    GetPathNode()->SetDeleted();
+    return true;
+}
+
+int CFileObject::Exists()
+{
+    const auto data = QueryEntry(GetFullName());
+    if (!data)
+        return 0;
+    return (data->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) ? -1 : 1;
+}
+
+HANDLE CFileObject::Open(OpenMode mode)
+{
+    const DWORD access = mode == OpenMode::Read ? GENERIC_READ : GENERIC_WRITE;
+    const DWORD creation = mode == OpenMode::Write || mode == OpenMode::Create ? CREATE_NEW : OPEN_EXISTING;
+    SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
+    HANDLE handle = INVALID_HANDLE_VALUE;
+    const auto open = [&](const char* path) {
+        handle = CreateFileA(path, access, 0, &inheritable, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
+        return handle != INVALID_HANDLE_VALUE;
+    };
+    if (TryWithRetry(*this, open) && creation == CREATE_NEW) {
+        GetPathNode()->SetDeleted(false);
+        SetFlags(Flags() & ~kAttributesFilled);
+    }
+    return handle;
+}
+
+std::optional<DWORD> CFileObject::Read(HANDLE handle, void* buffer, DWORD count)
+{
+    DWORD read = 0;
+    if (!ReadFile(handle, buffer, count, &read, nullptr))
+        return std::nullopt;
+    return read;
+}
+
+DWORD CFileObject::Write(HANDLE handle, const void* buffer, DWORD count)
+{
+    SetFlags(Flags() & ~kAttributesFilled);
+    DWORD written = 0;
+    return WriteFile(handle, buffer, count, &written, nullptr) ? written : 0;
+}
+
+bool CFileObject::Close(HANDLE handle)
+{
+    if (CloseHandle(handle))
+        return true;
+    FileError(this);
+    return false;
+}
+
+CDirectoryObject::CDirectoryObject(const char* name) : CFileSystemObject(name, obType::Directory)
+{
+    if (IsParentEntry())
+        SetAttrib(FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool CDirectoryObject::Create(CreateMode)
+{
+    const CString path = GetFullName();
+    if (path.IsEmpty())
+        return false;
+    bool created = CreateDirectoryA(path, nullptr);
+    if (!created && GetLastError() == ERROR_PATH_NOT_FOUND)
+        created = CreateParents(*this) && CreateDirectoryA(path, nullptr);
+    const DWORD error = GetLastError();
+    if (!created && !Exists()) {
+        SetLastError(error);
+        return false;
+    }
+    GetPathNode()->SetDeleted(false);
+    return true;
+}
+
+bool CDirectoryObject::Remove()
+{
+    const CString path = GetFullName();
+    const bool isLink = !path.IsEmpty() && IsLink();
+    if (path.IsEmpty() || !RemoveDirectoryA(path))
+        return false;
+    // Wine claims to have removed a link of the host system that is still there.
+    if (isLink && Exists()) {
+        SetLastError(ERROR_ACCESS_DENIED);
+        return false;
+    }
+    GetPathNode()->SetDeleted();
+    return true;
+}
+
+int CDirectoryObject::Exists()
+{
+    const auto data = QueryEntry(GetFullName());
+    return data && (data->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool CDirectoryObject::SetCurrent()
+{
+    return ChangeDirectory(GetFullName());
+}
+
+bool CDiskObject::SetCurrent()
+{
+    return ChangeDirectory(CString(GetName()) + '\\');
+}
+
+bool CDiskObject::SetDrive()
+{
+    return ChangeDrive(GetName()[0]);
+}
+
+std::optional<FileIdentity> CDiskObject::GetIdentity() const
+{
+    return QueryIdentity(CString(GetName()) + '\\');
+}

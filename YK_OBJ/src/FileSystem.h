@@ -1,0 +1,19 @@
+#pragma once
+
+#include "obj/SearchHandle.h"
+
+#include <memory>
+
+inline uint64_t JoinHalves(DWORD high, DWORD low)
+{
+    return uint64_t{high} << 32 | low;
+}
+
+/// Makes a drive the current one, in the directory that was last current on it.
+bool ChangeDrive(char letter);
+
+/// Starts a listing of a directory. Null, with the last error set, when it cannot be read.
+std::unique_ptr<CSearchHandle> ListDirectory(const CString& directory);
+
+/// The object of one entry, named as the medium names it; null when there is none. `name` has no wildcard.
+std::unique_ptr<CUnknownObject> FindDirectoryEntry(const CString& directory, const char* name);

@@ -1,0 +1,145 @@
+// What lies below a path node: single entries, lists and counts.
+
+#include "FileSystem.h"
+#include "obj/ContainerObject.h"
+#include "obj/FileObject.h"
+#include "obj/Filter.h"
+#include "obj/NodeSearch.h"
+#include "obj/OperationArray.h"
+#include "obj/PanelList.h"
+#include "util/FileName.h"
+
+namespace {
+
+bool CheckChildName(const char* name)
+{
+    if (CYkPathNode::IsValidChildName(name))
+        return true;
+    SetLastError(ERROR_INVALID_NAME);
+    return false;
+}
+
+bool IsKeyOrButtonWaiting()
+{
+    MSG message;
+    return PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) ||
+           PeekMessageA(&message, nullptr, WM_LBUTTONDOWN, WM_RBUTTONUP, PM_NOREMOVE);
+}
+
+void Count(CUnknownObject& object, ObjectCounts& counts)
+{
+    if (object.IsFile()) {
+        ++counts.files;
+        counts.bytes += object.GetSize();
+    } else {
+        ++counts.directories;
+    }
+}
+
+} // namespace
+
+bool CYkPathNode::CanHoldEntries()
+{
+    // A walk through ".." would leave the directory that the user chose.
+    if (m_object->IsFile() ? MakeContainer() : !m_object->IsParentEntry())
+        return true;
+    SetLastError(ERROR_PATH_NOT_FOUND);
+    return false;
+}
+
+NodeRef CYkPathNode::NewEntryNode(std::unique_ptr<CUnknownObject> object)
+{
+    if (!object)
+        return {};
+    const ConstructType type = !m_container            ? m_type
+                               : m_container->bIsZip() ? ConstructType::Zip
+                                                       : ConstructType::Image;
+    return New(this, type, std::move(object));
+}
+
+std::unique_ptr<CSearchHandle> CYkPathNode::OpenSearch()
+{
+    if (!CanHoldEntries())
+        return nullptr;
+    if (CContainerObject* container = GetContainer())
+        return container->FindFirstObject(GetSubPath());
+    const CString path = GetFullName();
+    return path.IsEmpty() ? nullptr : ListDirectory(path);
+}
+
+NodeRef CYkPathNode::FindEntry(const char* name)
+{
+    if (!CheckChildName(name) || !CanHoldEntries())
+        return {};
+    if (CContainerObject* container = GetContainer())
+        return NewEntryNode(container->FindObject(GetSubPath(), name));
+    return NewEntryNode(FindDirectoryEntry(GetDisplayPath(), name));
+}
+
+NodeRef CYkPathNode::NewChildObject(const char* name, bool isFile)
+{
+    if (!CheckChildName(name) || !CanHoldEntries())
+        return {};
+    if (CContainerObject* container = GetContainer()) {
+        NodeRef existing = FindEntry(name);
+        return existing ? std::move(existing) : NewEntryNode(container->CreateNewObject(GetSubPath(), name, isFile));
+    }
+    if (isFile)
+        return NewEntryNode(std::make_unique<CFileObject>(name));
+    return NewEntryNode(std::make_unique<CDirectoryObject>(name));
+}
+
+bool CYkPathNode::GetPanelList(CPanelList& list)
+{
+    // The search comes first because it keeps this node, which the list's old entries may be alone in keeping.
+    CNodeSearch search(*this);
+    list.RemoveAll();
+    list.SetType(PanelType::Directory);
+    if (CContainerObject* container = GetContainer())
+        container->ReFresh();
+    if (m_parent)
+        list.AddParentEntry(*this);
+    for (NodeRef entry = search.FindFirst(); entry; entry = search.FindNext())
+        list.AddItem(entry.Get());
+    return search.Succeeded();
+}
+
+bool CYkPathNode::GetListForOperation(COperationArray& list, const char* masks)
+{
+    CNodeSearch search(*this);
+    list.RemoveAll();
+    for (NodeRef entry = search.FindFirst(); entry; entry = search.FindNext()) {
+        if (!masks || !entry->Object()->IsFile() || CFileName(entry->GetName()).WildcardMatch(masks))
+            list.Add(entry.Get());
+    }
+    return search.Succeeded();
+}
+
+bool CYkPathNode::CountFilesAndDirs(ObjectCounts& counts)
+{
+    CNodeSearch search(*this);
+    for (NodeRef entry = search.FindFirst(); entry; entry = search.FindNext())
+        Count(*entry->Object(), counts);
+    counts.directories += search.GetDotEntryCount();
+    return search.Succeeded();
+}
+
+CountResult CYkPathNode::GetChildrenSize(SizeTotals& totals, bool cancellable, const CFilter* filter)
+{
+    const NodeHold hold(this, DelFlag::Operation);
+    Count(*m_object, totals.all);
+    if (filter && filter->Apply(*m_object, false))
+        Count(*m_object, totals.filtered);
+    if (m_object->IsFile() || m_object->IsLink())
+        return CountResult::Done;
+
+    CNodeSearch search(*this);
+    for (NodeRef entry = search.FindFirst(); entry; entry = search.FindNext()) {
+        if (cancellable && IsKeyOrButtonWaiting())
+            return CountResult::Cancelled;
+        entry->Object()->SetIgnoreErrors(true);
+        if (entry->GetChildrenSize(totals, cancellable, filter) == CountResult::Cancelled)
+            return CountResult::Cancelled;
+    }
+    return CountResult::Done;
+}

@@ -1,0 +1,52 @@
+#include "obj/PathResolver.h"
+
+#include "FileSystem.h"
+#include "PathText.h"
+#include "resources/PathIds.h"
+
+namespace {
+
+/// The directory that a relative path starts from. A drive in front of the path is taken off it.
+std::optional<PathElements> TakeStart(const char* base, const char*& path)
+{
+    if (!StartsWithDrive(path))
+        return SplitPath(base);
+    char current[MAX_PATH];
+    const DWORD length = ChangeDrive(path[0]) ? GetCurrentDirectoryA(MAX_PATH, current) : 0;
+    if (length == 0 || length >= MAX_PATH)
+        return std::nullopt;
+    path += 2;
+    return SplitPath(current);
+}
+
+} // namespace
+
+CPathResolver::CPathResolver() : m_remotePrefix(LoadText(IDS_REMOTE_PREFIX)) {}
+
+bool CPathResolver::IsRemote(const char* path) const
+{
+    return !m_remotePrefix.IsEmpty() && StartsWithNoCase(path, m_remotePrefix);
+}
+
+bool CPathResolver::Resolve(const char* base, const char* path)
+{
+    m_result.Empty();
+    if (IsRemote(base) || IsRemote(path))
+        return false;
+    if (StartsWithShare(path) || (StartsWithDrive(path) && IsSeparator(path[2]))) {
+        m_result = path;
+        return true;
+    }
+
+    auto elements = TakeStart(base, path);
+    if (!elements)
+        return false;
+    if (IsSeparator(path[0]))
+        elements->resize(1);
+    WalkPath(*elements, path);
+    m_result = JoinPath(*elements);
+    // A backslash after a name says that it is a directory's.
+    if (elements->size() > 1 && EndsWithSeparator(*path ? path : base))
+        m_result += '\\';
+    return true;
+}

@@ -1,0 +1,99 @@
+#include "PathText.h"
+
+#include "obj/PathNode.h"
+
+namespace {
+
+/// Takes the text up to the next separator, and that separator, off `rest`.
+CString TakeElement(const char*& rest)
+{
+    // The second byte of a double-byte character may look like a backslash.
+    const char* start = rest;
+    while (*rest && !IsSeparator(*rest))
+        rest = CharNextA(rest);
+    CString element(start, rest - start);
+    if (*rest)
+        ++rest;
+    return element;
+}
+
+/// Takes the drive or the share off `rest`.
+std::optional<CString> TakeRoot(const char*& rest)
+{
+    if (StartsWithShare(rest)) {
+        rest += 2;
+        const CString server = TakeElement(rest);
+        const CString share = TakeElement(rest);
+        if (CYkPathNode::IsValidChildName(server) && CYkPathNode::IsValidChildName(share))
+            return "\\\\" + server + '\\' + share;
+    } else if (StartsWithDrive(rest)) {
+        const CString drive = TakeElement(rest);
+        if (drive.GetLength() == 2)
+            return ToUpper(drive);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+bool IsDriveLetter(char character)
+{
+    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
+}
+
+bool IsSeparator(char character)
+{
+    return character == '\\' || character == '/';
+}
+
+bool StartsWithDrive(const char* path)
+{
+    return IsDriveLetter(path[0]) && path[1] == ':';
+}
+
+bool StartsWithShare(const char* path)
+{
+    return IsSeparator(path[0]) && IsSeparator(path[1]);
+}
+
+bool EndsWithSeparator(const char* path)
+{
+    return IsSeparator(*CharPrevA(path, path + lstrlenA(path)));
+}
+
+bool IsDotName(std::string_view name)
+{
+    return name == "." || name == "..";
+}
+
+std::optional<PathElements> SplitPath(const char* path)
+{
+    const auto root = TakeRoot(path);
+    if (!root)
+        return std::nullopt;
+    PathElements elements{*root};
+    WalkPath(elements, path);
+    return elements;
+}
+
+void WalkPath(PathElements& elements, const char* path)
+{
+    while (*path) {
+        CString element = TakeElement(path);
+        if (element == ".." && elements.size() > 1)
+            elements.pop_back();
+        else if (!element.IsEmpty() && !IsDotName(element))
+            elements.push_back(std::move(element));
+    }
+}
+
+CString JoinPath(const PathElements& elements)
+{
+    CString path;
+    for (const CString& element : elements) {
+        if (!path.IsEmpty())
+            path += '\\';
+        path += element;
+    }
+    return path;
+}
