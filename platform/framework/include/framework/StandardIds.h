@@ -30,6 +30,7 @@
 #define ID_HELP 0xE146
 #define ID_VIEW_TOOLBAR 0xE800
 #define ID_VIEW_STATUS_BAR 0xE801
+#define ID_APPLY_NOW 0xEA00
 
 // Status-bar indicators
 #define ID_INDICATOR_CAPS 0xE701

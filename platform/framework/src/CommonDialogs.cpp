@@ -1,0 +1,117 @@
+#include "framework/CommonDialogs.h"
+
+#include "../res/CoreIds.h"
+#include "framework/Exception.h"
+#include "framework/WinApp.h"
+
+#include <cderr.h>
+
+namespace {
+
+/// Tells Cancel from a failure, which the dialogs answer alike.
+bool Confirmed(BOOL answer)
+{
+    if (!answer && ::CommDlgExtendedError() != 0)
+        throw CResourceException();
+    return answer;
+}
+
+const char* NullIfEmpty(const CString& text)
+{
+    return text.IsEmpty() ? nullptr : text.GetString();
+}
+
+std::optional<CString> PromptFile(const FilePrompt& prompt, decltype(&::GetOpenFileName) show, DWORD flags)
+{
+    CString filter = (prompt.filter.IsEmpty() ? LoadText(IDS_CORE_ALL_FILES) : prompt.filter) + '|';
+    filter.Replace('|', '\0');
+    const CString extension = CString(prompt.defaultExtension).TrimLeft("*.");
+    char path[MAX_PATH];
+    ::lstrcpyn(path, prompt.fileName, sizeof path);
+
+    OPENFILENAME request{.lStructSize = sizeof request,
+                         .hwndOwner = AfxGetDialogOwner(prompt.owner),
+                         .lpstrFilter = filter,
+                         .lpstrFile = path,
+                         .nMaxFile = sizeof path,
+                         .lpstrTitle = NullIfEmpty(prompt.title),
+                         .Flags = prompt.flags | flags | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
+                         .lpstrDefExt = NullIfEmpty(extension)};
+    BOOL answer = show(&request);
+    if (!answer && ::CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
+        // The dialog does not even open on a suggestion that is no valid name.
+        path[0] = '\0';
+        answer = show(&request);
+    }
+    return Confirmed(answer) ? std::optional<CString>(path) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<CString> PromptOpenFile(const FilePrompt& prompt)
+{
+    return PromptFile(prompt, ::GetOpenFileName, 0);
+}
+
+std::optional<CString> PromptSaveFile(const FilePrompt& prompt)
+{
+    return PromptFile(prompt, ::GetSaveFileName, OFN_OVERWRITEPROMPT);
+}
+
+std::optional<FontChoice> PromptFont(HWND owner, const LOGFONT& font, DWORD flags, COLORREF color)
+{
+    LOGFONT chosen = font;
+    CHOOSEFONT request{.lStructSize = sizeof request,
+                       .hwndOwner = AfxGetDialogOwner(owner),
+                       .lpLogFont = &chosen,
+                       .Flags = flags | CF_INITTOLOGFONTSTRUCT,
+                       .rgbColors = color};
+    if (!Confirmed(::ChooseFont(&request)))
+        return std::nullopt;
+    return FontChoice{chosen, request.rgbColors, request.iPointSize, request.Flags};
+}
+
+std::optional<COLORREF> PromptColor(HWND owner, COLORREF color, DWORD flags)
+{
+    constexpr int kCustomColorCount = 16;
+    static std::vector<COLORREF> customColors(kCustomColorCount, RGB(255, 255, 255));
+    CHOOSECOLOR request{.lStructSize = sizeof request,
+                        .hwndOwner = AfxGetDialogOwner(owner),
+                        .rgbResult = color,
+                        .lpCustColors = customColors.data(),
+                        .Flags = flags | CC_RGBINIT};
+    return Confirmed(::ChooseColor(&request)) ? std::optional(request.rgbResult) : std::nullopt;
+}
+
+CFindReplaceDialog::~CFindReplaceDialog()
+{
+    // The dialog works on this object's buffers to its last message.
+    DestroyWindow();
+}
+
+UINT CFindReplaceDialog::NotifyMessage()
+{
+    static const UINT message = ::RegisterWindowMessage(FINDMSGSTRING);
+    return message;
+}
+
+bool CFindReplaceDialog::Create(Kind kind, const char* findText, const char* replaceText, DWORD flags, HWND owner)
+{
+    DestroyWindow();
+    m_kind = kind;
+    ::lstrcpyn(m_findText, CString(findText), kTextSize);
+    ::lstrcpyn(m_replaceText, CString(replaceText), kTextSize);
+    m_request = {.lStructSize = sizeof m_request,
+                 .hwndOwner = owner,
+                 .Flags = flags,
+                 .lpstrFindWhat = m_findText,
+                 .lpstrReplaceWith = m_replaceText,
+                 .wFindWhatLen = kTextSize,
+                 .wReplaceWithLen = kTextSize};
+    return SubclassWindow(kind == Kind::Find ? ::FindText(&m_request) : ::ReplaceText(&m_request));
+}
+
+bool CFindReplaceDialog::PreTranslateMessage(MSG& message)
+{
+    return message.message >= WM_KEYFIRST && message.message <= WM_KEYLAST && ::IsDialogMessage(m_hWnd, &message);
+}
