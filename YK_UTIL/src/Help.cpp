@@ -75,11 +75,6 @@ void ShowDialogHelp(UINT dialogId)
 
 void TrackContextHelpMenu(CPoint point, CWnd* window)
 {
-    // The menu key gives no position.
-    if (point == CPoint(-1, -1))
-        point =
-            WindowRef(window->IsChild(GetFocus()) ? GetFocus() : window->GetSafeHwnd()).GetWindowRect().CenterPoint();
-
     CMenu menu;
     if (menu.LoadMenu(IDR_CONTEXT_HELP))
         TrackContextMenu(menu.GetSubMenu(0), point, *window);
