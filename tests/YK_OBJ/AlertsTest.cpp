@@ -1,0 +1,48 @@
+#include "obj/Alerts.h"
+
+#include "framework/WindowRef.h"
+#include "obj/ObjectManager.h"
+#include "resources/ObjectIds.h"
+#include "support/HostAppTest.h"
+
+using AlertsTest = HostAppTest;
+
+TEST_F(AlertsTest, AFileErrorNamesTheObjectAndOffersRetryWhereItHelps)
+{
+    const NodeRef node = GetObjectManager()->AddNewObject("C:\\windows", PathMode::Existing, NodeKind::Directory);
+    for (DWORD error = 1; error < 130; ++error) {
+        SCOPED_TRACE(error);
+        const bool retry = error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
+        const bool ownText = error <= 34 || error == 80 || error == 82 || (error >= 110 && error <= 112);
+        const CString text = LoadText(ownText ? 20100 + error : 20400);
+        app->answers = {retry ? IDRETRY : IDOK};
+        SetLastError(error);
+        EXPECT_EQ(FileError(node->Object()), retry ? IDRETRY : IDOK);
+        EXPECT_EQ(GetLastError(), error);
+
+        EXPECT_FALSE(text.IsEmpty());
+        EXPECT_STREQ(app->messages.back().text, "C:\\windows\n\n" + text);
+        EXPECT_EQ(app->messages.back().style & MB_TYPEMASK, UINT(retry ? MB_RETRYCANCEL : MB_OK));
+    }
+}
+
+TEST_F(AlertsTest, NothingIsShownWithoutAnErrorOrANameOrWhenErrorsAreIgnored)
+{
+    const NodeRef node = GetObjectManager()->AddNewObject("C:\\windows", PathMode::Existing, NodeKind::Directory);
+    SetLastError(ERROR_SUCCESS);
+    EXPECT_EQ(FileError(node->Object()), IDOK);
+
+    CUnknownObject nowhere("name", obType::File);
+    const CIgnoreErrorsScope quiet(*node->Object());
+    SetLastError(ERROR_ACCESS_DENIED);
+    EXPECT_EQ(FileError(&nowhere), IDOK);
+    EXPECT_EQ(FileError(node->Object()), IDOK);
+    EXPECT_TRUE(app->messages.empty());
+}
+
+TEST_F(AlertsTest, AnAlertsArgumentIsNeverTakenForAFormat)
+{
+    app->answers = {IDNO};
+    EXPECT_EQ(FileAlert(IDS_FILE_ERROR, "100%s%n.txt", MB_YESNO), IDNO);
+    EXPECT_TRUE(app->messages.back().text.StartsWith("100%s%n.txt\n"));
+}
