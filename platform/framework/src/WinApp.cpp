@@ -1,5 +1,6 @@
 #include "framework/WinApp.h"
 
+#include "framework/DocTemplate.h"
 #include "framework/MessageMap.h"
 #include "framework/StandardIds.h"
 #include "framework/Wnd.h"

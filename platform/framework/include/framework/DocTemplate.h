@@ -7,7 +7,6 @@
 #include <vector>
 
 class CDocument;
-class CFrameWnd;
 
 /// Makes documents of one kind, each with a frame and a view, and keeps the list of those that are open. The resource
 /// number names the frame's menu, accelerators and icon, and a string whose first two lines are the frame's title and
@@ -37,7 +36,7 @@ protected:
 private:
     friend CDocument;
 
-    CFrameWnd* CreateFrame(CDocument& document) const;
+    bool BuildAndShow(CDocument& document, const CString& path) const;
     bool IsOpen(const CDocument* document) const;
 
     UINT m_resourceId;

@@ -68,6 +68,7 @@ private:
 
     void AddView(CView& view);
     void RemoveView(CView& view);
+    void LeaveTemplate();
     void ForgetFile();
     CString GetDisplayName() const;
 

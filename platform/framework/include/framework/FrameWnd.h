@@ -92,11 +92,15 @@ protected:
     /// Turns a key pressed in this frame into a command for it.
     bool TranslateKey(MSG& message, HACCEL accelerators) const;
     void NotifyActiveView(bool activate);
+    void ShowFrame(int showCommand);
+    static bool BringsToFront(int showCommand);
 
 private:
     friend CControlBar;
 
     bool CreateFrameWindow(CREATESTRUCT creation, HICON icon, const CCreateContext* context);
+    CView* FindFirstView() const;
+    bool OnBarCommand(CommandMessage& message);
     bool IsMainWindow() const;
     void CloseApplication();
 

@@ -11,8 +11,6 @@ class CMDIChildWnd;
 /// own. Commands go to the active child's view, document and frame, then to the application and last to this window.
 class FRAMEWORK_API CMDIFrameWnd : public CFrameWnd {
 public:
-    ~CMDIFrameWnd() override;
-
     WindowRef GetMDIClient() const { return m_client; }
     CMDIChildWnd* MDIGetActive() const;
 
@@ -24,7 +22,6 @@ public:
     bool PreTranslateMessage(MSG& message) override;
 
 protected:
-    const MessageMap& GetMessageMap() const override;
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     LRESULT DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     bool OnCreateClient(const CCreateContext* context) override;

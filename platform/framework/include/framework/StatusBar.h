@@ -6,7 +6,7 @@
 #include <span>
 #include <vector>
 
-/// Whether a status pane keeps its width, or also takes what the others leave.
+/// Whether a status pane keeps its width, or takes what the others leave.
 enum StatusPaneStyle { SBPS_NORMAL, SBPS_STRETCH };
 
 /// The system's font for status bars, shared by all who use it.

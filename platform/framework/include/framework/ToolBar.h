@@ -32,6 +32,8 @@ protected:
     void OnUpdateCmdUI(CFrameWnd& frame) override;
 
 private:
+    bool LoadImages(UINT bitmapId, int count);
+    void OnButtonClicked(UINT id);
     void OnGetInfoTip(NMTBGETINFOTIP& request);
     void OnLButtonDown(UINT keys, CPoint point);
     void OnMouseMove(UINT keys, CPoint point);

@@ -3,8 +3,10 @@
 #include "framework/CmdTarget.h"
 #include "framework/RegKey.h"
 
+#include <memory>
 #include <optional>
 
+class CDocTemplate;
 class CWnd;
 
 /// The program's one application object: its life cycle, message loop and profile, and the end of the command route.
@@ -38,6 +40,19 @@ public:
     const CString& GetArguments() const { return m_arguments; }
     int GetShowCommand() const { return m_showCommand; }
     void SetShowCommand(int showCommand) { m_showCommand = showCommand; }
+
+    void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
+    const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
+    /// Open a new document, or a file that the user picks, with the first template. A program that offers these
+    /// commands maps them.
+    void OnFileNew();
+    void OnFileOpen();
+    /// Asks for a file, starting from `path`, with an Open or a Save As dialog and OFN_ flags; false when cancelled.
+    bool DoPromptFileName(CString& path, UINT titleId, DWORD flags, bool open);
+    /// Offers to save each changed document; false as soon as the user cancels or a save fails.
+    bool SaveAllModified();
+    /// Closes them without asking.
+    void CloseAllDocuments();
 
     virtual int DoMessageBox(const char* text, UINT type);
     /// The framework's help call, with the arguments of the system's.
@@ -75,6 +90,7 @@ private:
     int m_exitCode = 0;
     CWnd* m_mainWnd = nullptr;
     bool m_running = false;
+    std::vector<std::unique_ptr<CDocTemplate>> m_templates;
     bool m_idleWorkDue = true;
 };
 
