@@ -57,6 +57,15 @@ CFileName& CFileName::operator=(const char* path)
     return *this;
 }
 
+CFileName CFileName::BesideProgram(const char* name)
+{
+    char program[MAX_PATH + 1] = {};
+    GetModuleFileName(nullptr, program, sizeof program);
+    CFileName path(program);
+    path.ReplaceName(name);
+    return path;
+}
+
 const char* CFileName::FindName() const
 {
     return m_text + NameOffset(m_text);

@@ -60,11 +60,7 @@ int MapIDToTopic(int dialogId)
 
 const char* GetHelpPath(char* buffer)
 {
-    char program[MAX_PATH + 1] = {};
-    GetModuleFileName(nullptr, program, sizeof program);
-    CFileName path(program);
-    path.ReplaceName("yk.hlp>Task");
-    return std::strcpy(buffer, path);
+    return std::strcpy(buffer, CFileName::BesideProgram("yk.hlp>Task"));
 }
 
 void ShowDialogHelp(UINT dialogId)

@@ -21,7 +21,7 @@ public:
     CTestHostApp() : CYKHostApp(kName) {}
 
     void SetPrinterDevice(HGLOBAL, HGLOBAL) override { ADD_FAILURE() << "this application has no printer"; }
-    void AddPaneTemplate(UINT, PaneKind, CRuntimeClass*, CRuntimeClass*, CRuntimeClass*) override
+    void AddPaneTemplate(UINT, PaneKind, const CRuntimeClass*, const CRuntimeClass*, const CRuntimeClass*) override
     {
         ADD_FAILURE() << "this application has no panes";
     }

@@ -22,8 +22,8 @@ public:
     /// Takes over the printer chosen in the page setup.
     virtual void SetPrinterDevice(HGLOBAL devNames, HGLOBAL devMode) = 0;
     /// Registers the classes of one kind of pane; `resourceId` names its menu and accelerators.
-    virtual void AddPaneTemplate(UINT resourceId, PaneKind kind, CRuntimeClass* documentClass,
-                                 CRuntimeClass* frameClass, CRuntimeClass* viewClass) = 0;
+    virtual void AddPaneTemplate(UINT resourceId, PaneKind kind, const CRuntimeClass* documentClass,
+                                 const CRuntimeClass* frameClass, const CRuntimeClass* viewClass) = 0;
 
     // These two are not left to the host, because the settings are stored when its part of this object is gone.
     /// Fills `buffer` with the stored value if that has `size` bytes, else with `defaultValue`, which may be `buffer`.

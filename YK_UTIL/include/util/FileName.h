@@ -17,6 +17,8 @@ public:
     /// `path` followed by the name part of `name`.
     CFileName(const char* path, const char* name);
     CFileName& operator=(const char* path);
+    /// The file of that name in the folder of the running program.
+    static CFileName BesideProgram(const char* name);
 
     /// False after a text did not fit.
     bool IsValid() const { return m_valid; }

@@ -1,0 +1,22 @@
+#pragma once
+
+// The command line and its history
+#define IDS_BATCH_FILE_NAME 20042
+#define IDS_COMMAND_NOT_OEM 30330
+#define IDD_HISTORY 101
+#define IDC_HISTORY_LIST 1001
+
+// The list of outside editors
+#define IDS_EDITORS_SAVE 20136
+#define IDS_EDITORS_DELETE 59159
+#define IDS_EDITORS_NOT_SAVED 30331
+#define IDS_EDITOR_NEEDS_EXTENSION 30332
+#define IDS_EDITOR_NEEDS_PROGRAM 30333
+#define IDD_EDITORS 24083
+#define IDC_EDITOR_LIST 2318
+#define IDC_ADD 2197
+#define IDC_CHANGE 2250
+#define IDC_DELETE 2153
+#define IDD_EDITOR_ENTRY 24084
+#define IDC_EXTENSION 2111
+#define IDC_ENTRY_TEXT 2185
