@@ -33,8 +33,19 @@ private:
     char* m_letter;
 };
 
+/// The errors of archives and disk images that the numbered texts do not cover.
+constexpr std::pair<DWORD, UINT> kContainerTexts[] = {
+    {ERROR_FILE_CORRUPT, IDS_ERROR_ARCHIVE_DAMAGED}, {ERROR_DISK_CORRUPT, IDS_ERROR_IMAGE_DAMAGED},
+    {ERROR_FILE_ENCRYPTED, IDS_ERROR_ENCRYPTED},     {ERROR_UNSUPPORTED_TYPE, IDS_ERROR_PACKING_METHOD},
+    {ERROR_FILE_TOO_LARGE, IDS_ERROR_BEYOND_FORMAT},
+};
+
 UINT TextIdOf(DWORD error)
 {
+    for (const auto& [code, textId] : kContainerTexts) {
+        if (code == error)
+            return textId;
+    }
     const bool hasText = error <= ERROR_WRONG_DISK || error == ERROR_FILE_EXISTS || error == ERROR_CANNOT_MAKE ||
                          (error >= ERROR_OPEN_FAILED && error <= ERROR_DISK_FULL);
     return hasText ? IDS_SYSTEM_ERROR_BASE + error : IDS_SYSTEM_ERROR_OTHER;

@@ -1,5 +1,7 @@
 #include "obj/ObjectManager.h"
 
+#include "containers/ImageObject.h"
+#include "containers/ZipObject.h"
 #include "obj/OperationArray.h"
 
 #include <algorithm>
@@ -24,7 +26,11 @@ CYkObjectManager* GetObjectManager()
     return manager;
 }
 
-CYkObjectManager::CYkObjectManager() = default;
+CYkObjectManager::CYkObjectManager()
+{
+    AddContainerFormat({IsZipFile, CZipObject::Open});
+    AddContainerFormat({IsImageFile, CImageObject::Open});
+}
 
 void CYkObjectManager::DeleteObject(CYkPathNode* node)
 {

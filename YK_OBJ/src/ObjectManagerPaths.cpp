@@ -1,6 +1,7 @@
 // From the text of a path to its node.
 
 #include "PathText.h"
+#include "containers/ZipObject.h"
 #include "obj/FileObject.h"
 #include "obj/ObjectManager.h"
 #include "obj/PathResolver.h"
@@ -59,6 +60,24 @@ NodeRef CYkObjectManager::AddNewObjectEx(const char* base, const char* path, Pat
     if (resolver.GetResult().GetLength() >= MAX_PATH)
         return Refuse(ERROR_FILENAME_EXCED_RANGE);
     return AddNewObject(resolver.GetResult(), mode, kind);
+}
+
+NodeRef CYkObjectManager::CreateZipFile(const char* base, const char* path, ZIP_TYPE type)
+{
+    // Looked at first, so that no directory is made for an archive that is refused, least of all in another archive.
+    const NodeRef nearest = AddNewObjectEx(base, path, PathMode::Nearest, NodeKind::Any);
+    if (!nearest)
+        return {};
+    if (type != ZIP_TYPE::Zip || nearest->IsClient() || nearest->GetConType() != ConstructType::FileSystem)
+        return Refuse(ERROR_NOT_SUPPORTED);
+    if (nearest->Object()->IsFile())
+        return Refuse(ERROR_FILE_EXISTS);
+
+    const NodeRef planned = AddNewObjectEx(base, path, PathMode::Create, NodeKind::File);
+    if (!planned || !CreateZipArchive(planned->GetDisplayPath(), type))
+        return {};
+    NodeRef archive = AddNewObject(planned->GetDisplayPath(), PathMode::Existing, NodeKind::File);
+    return archive && archive->MakeContainer() ? std::move(archive) : NodeRef();
 }
 
 NodeRef CYkObjectManager::GetRoot(const char* name)

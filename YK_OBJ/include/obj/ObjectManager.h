@@ -2,6 +2,7 @@
 
 #include "obj/ContainerObject.h"
 #include "obj/PathNode.h"
+#include "zip/ZipType.h"
 
 #include <memory>
 #include <vector>
@@ -33,6 +34,9 @@ public:
     NodeRef AddNewObject(const char* path, PathMode mode, NodeKind kind);
     /// The same for a path that may be relative to the directory `base`.
     NodeRef AddNewObjectEx(const char* base, const char* path, PathMode mode, NodeKind kind);
+    /// Creates an empty archive, and the directories above it, and answers its node with the container opened.
+    /// Empty, with the last error set, when that fails; an existing file is never replaced.
+    NodeRef CreateZipFile(const char* base, const char* path, ZIP_TYPE type);
     /// The shared node for a listed one that a pane enters: that node itself, unless its path has one already.
     NodeRef TransferNode(CYkPathNode& node);
 

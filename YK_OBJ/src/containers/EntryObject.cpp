@@ -1,0 +1,193 @@
+#include "containers/EntryObject.h"
+
+#include "obj/Alerts.h"
+#include "obj/PathNode.h"
+#include "util/FileName.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+bool IsAbsence(DWORD error)
+{
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+} // namespace
+
+bool Succeeds(DWORD error)
+{
+    if (error != ERROR_SUCCESS)
+        SetLastError(error);
+    return error == ERROR_SUCCESS;
+}
+
+DWORD CheckEntryDirectory(const char* directory)
+{
+    return std::strlen(directory) < MAX_PATH ? ERROR_SUCCESS : ERROR_FILENAME_EXCED_RANGE;
+}
+
+void CEntryObject::SetFacts(const EntryFacts& facts)
+{
+    FILETIME time;
+    if (!DosDateTimeToFileTime(facts.dosDate, facts.dosTime, &time))
+        time = {};
+    SetCachedAttributes(facts.attributes, facts.size, time);
+    m_isPresent = true;
+}
+
+void CEntryObject::MarkRemoved()
+{
+    m_isPresent = false;
+    if (CYkPathNode* node = GetPathNode())
+        node->SetDeleted();
+}
+
+CEntryFileObject::~CEntryFileObject()
+{
+    while (!m_transfers.empty())
+        CEntryFileObject::Abandon(m_transfers.back().file.Get());
+}
+
+template <typename Attempt>
+bool CEntryFileObject::RepeatWhileAsked(Attempt attempt)
+{
+    while (!Succeeds(attempt())) {
+        if (FileError(this) != IDRETRY)
+            return false;
+    }
+    return true;
+}
+
+bool CEntryFileObject::Remove()
+{
+    if (!RepeatWhileAsked([this] { return IsContainerReadOnly() ? ERROR_ACCESS_DENIED : Erase(); }))
+        return false;
+    MarkRemoved();
+    return true;
+}
+
+// While the container cannot be read the last answer stands, lest a caller overwrite the entry unasked.
+int CEntryFileObject::Exists()
+{
+    Refresh();
+    return IsPresent();
+}
+
+void CEntryFileObject::FillAttributes(bool force)
+{
+    if (force || !(Flags() & kAttributesFilled))
+        Refresh();
+}
+
+HANDLE CEntryFileObject::Open(OpenMode mode)
+{
+    Transfer transfer{.isWriting = mode != OpenMode::Read};
+    if (!RepeatWhileAsked([&] { return Begin(transfer); }))
+        return INVALID_HANDLE_VALUE;
+    return m_transfers.emplace_back(std::move(transfer)).file.Get();
+}
+
+std::optional<DWORD> CEntryFileObject::Read(HANDLE handle, void* buffer, DWORD count)
+{
+    DWORD done = 0;
+    return ReadFile(handle, buffer, count, &done, nullptr) ? std::optional(done) : std::nullopt;
+}
+
+DWORD CEntryFileObject::Write(HANDLE handle, const void* buffer, DWORD count)
+{
+    Transfer* transfer = FindTransfer(handle);
+    DWORD done = 0;
+    if (!transfer)
+        return 0;
+    if (!WriteFile(handle, buffer, count, &done, nullptr))
+        transfer->writeError = GetLastError();
+    else if (done < count)
+        transfer->writeError = ERROR_DISK_FULL;
+    return done;
+}
+
+bool CEntryFileObject::Close(HANDLE handle)
+{
+    Transfer* open = FindTransfer(handle);
+    if (!open)
+        return false;
+    if (!open->isWriting) {
+        Abandon(handle);
+        return true;
+    }
+
+    Transfer transfer = std::move(*open);
+    m_transfers.erase(m_transfers.begin() + (open - m_transfers.data()));
+    if (!CloseHandle(transfer.file.Release()))
+        transfer.writeError = GetLastError();
+    const bool stored =
+        RepeatWhileAsked([&] { return transfer.writeError ? transfer.writeError : Store(transfer.path); });
+    const DWORD error = stored ? ERROR_SUCCESS : GetLastError();
+    DeleteFileA(transfer.path);
+    if (stored) {
+        m_isPresent = true;
+        Refresh();
+        if (CYkPathNode* node = GetPathNode())
+            node->SetDeleted(false);
+    }
+    return Succeeds(error);
+}
+
+void CEntryFileObject::Abandon(HANDLE handle)
+{
+    Transfer* transfer = FindTransfer(handle);
+    if (!transfer)
+        return;
+    transfer->file.Reset();
+    if (transfer->isWriting)
+        DeleteFileA(transfer->path);
+    m_transfers.erase(m_transfers.begin() + (transfer - m_transfers.data()));
+}
+
+DWORD CEntryFileObject::Refresh()
+{
+    EntryFacts facts;
+    const DWORD error = LookUp(facts);
+    if (error == ERROR_SUCCESS)
+        SetFacts(facts);
+    else if (IsAbsence(error))
+        m_isPresent = false;
+    return error;
+}
+
+// An entry is never changed in place: it is removed and written anew.
+DWORD CEntryFileObject::CheckCanWrite()
+{
+    if (IsContainerReadOnly())
+        return ERROR_ACCESS_DENIED;
+    const DWORD error = Refresh();
+    if (error == ERROR_FILE_NOT_FOUND)
+        return ERROR_SUCCESS;
+    return error == ERROR_SUCCESS ? ERROR_FILE_EXISTS : error;
+}
+
+DWORD CEntryFileObject::Begin(Transfer& transfer)
+{
+    if (const DWORD refusal = transfer.isWriting ? CheckCanWrite() : ERROR_SUCCESS)
+        return refusal;
+    if (!CFileName(GetName()).GetTemporaryFileName(transfer.path))
+        return GetLastError();
+
+    DWORD error = transfer.isWriting ? ERROR_SUCCESS : Extract(transfer.path);
+    if (error == ERROR_SUCCESS) {
+        transfer.file.Reset(CreateFileA(transfer.path, transfer.isWriting ? GENERIC_WRITE : GENERIC_READ, 0, nullptr,
+                                        OPEN_EXISTING, transfer.isWriting ? 0 : FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        error = transfer.file ? ERROR_SUCCESS : GetLastError();
+    }
+    if (error != ERROR_SUCCESS)
+        DeleteFileA(transfer.path);
+    return error;
+}
+
+CEntryFileObject::Transfer* CEntryFileObject::FindTransfer(HANDLE handle)
+{
+    const auto found = std::ranges::find(m_transfers, handle, [](const Transfer& open) { return open.file.Get(); });
+    return Succeeds(found == m_transfers.end() ? ERROR_INVALID_HANDLE : ERROR_SUCCESS) ? &*found : nullptr;
+}

@@ -1,0 +1,101 @@
+#pragma once
+
+// What the entries of zip archives and disk images have in common.
+
+#include "framework/Handle.h"
+#include "obj/SearchHandle.h"
+
+#include <string>
+#include <vector>
+
+/// What a container knows of one entry.
+struct EntryFacts {
+    DWORD attributes = 0;
+    uint64_t size = 0;
+    WORD dosDate = 0;
+    WORD dosTime = 0;
+};
+
+/// Answers whether `error` means success, and otherwise makes it the thread's last error.
+bool Succeeds(DWORD error);
+/// Refuses a directory so deep that no path could name it, since a walk of the tree must end somewhere.
+DWORD CheckEntryDirectory(const char* directory);
+
+/// A file or directory inside a container.
+class CEntryObject : public CUnknownObject {
+public:
+    CEntryObject(const char* directory, const char* name, obType type)
+        : CUnknownObject(name, type), m_directory(directory)
+    {
+    }
+
+    /// The time is taken as it is stored, without conversion to UTC; one that is no time stays zero.
+    void SetFacts(const EntryFacts& facts);
+
+protected:
+    const char* Directory() const { return m_directory.c_str(); }
+    /// Whether the entry was there when the container was last asked.
+    bool IsPresent() const { return m_isPresent; }
+    void MarkRemoved();
+
+    bool m_isPresent = false;
+
+private:
+    std::string m_directory;
+};
+
+/// A file inside a container. Its data pass through a temporary file: extracted by Open, or stored by Close.
+/// Like a file on a disk it tells the user why Open, Close or Remove failed, unless it ignores errors.
+class CEntryFileObject : public CEntryObject {
+public:
+    using CEntryObject::CEntryObject;
+    ~CEntryFileObject() override;
+
+    bool Remove() override;
+    int Exists() override;
+    void FillAttributes(bool force) override;
+    HANDLE Open(OpenMode mode) override;
+    std::optional<DWORD> Read(HANDLE handle, void* buffer, DWORD count) override;
+    DWORD Write(HANDLE handle, const void* buffer, DWORD count) override;
+    bool Close(HANDLE handle) override;
+    void Abandon(HANDLE handle) override;
+
+private:
+    struct Transfer {
+        UniqueFile file;
+        CString path;
+        bool isWriting = false;
+        DWORD writeError = ERROR_SUCCESS;
+    };
+
+    // The container's part. Each answers a Win32 error code.
+    virtual bool IsContainerReadOnly() const = 0;
+    virtual DWORD LookUp(EntryFacts& facts) = 0;
+    virtual DWORD Extract(const char* temporaryPath) = 0;
+    virtual DWORD Store(const char* temporaryPath) = 0;
+    virtual DWORD Erase() = 0;
+
+    template <typename Attempt>
+    bool RepeatWhileAsked(Attempt attempt);
+    DWORD Refresh();
+    DWORD CheckCanWrite();
+    DWORD Begin(Transfer& transfer);
+    Transfer* FindTransfer(HANDLE handle);
+
+    std::vector<Transfer> m_transfers;
+};
+
+/// The listing of a container's directory as it was when the search began.
+class CEntrySearch final : public CSearchHandle {
+public:
+    void Add(std::unique_ptr<CUnknownObject> entry) { m_entries.push_back(std::move(entry)); }
+
+    std::unique_ptr<CUnknownObject> FindNextObject() override
+    {
+        return m_next < m_entries.size() ? std::move(m_entries[m_next++]) : nullptr;
+    }
+
+private:
+    std::vector<std::unique_ptr<CUnknownObject>> m_entries;
+    size_t m_next = 0;
+};

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "containers/ZipObject.h"
+
+/// A file in a zip archive.
+class CZipFileObject final : public CEntryFileObject {
+public:
+    CZipFileObject(CZipObject& zip, const char* directory, const char* name)
+        : CEntryFileObject(directory, name, obType::ZipFile), m_zip(zip)
+    {
+    }
+
+    /// The entry comes into being when a written file is closed.
+    bool Create(CreateMode) override { return true; }
+
+private:
+    bool IsContainerReadOnly() const override { return m_zip.IsReadOnly(); }
+    DWORD LookUp(EntryFacts& facts) override { return m_zip.FindEntry(Directory(), GetName(), facts); }
+    DWORD Extract(const char* temporaryPath) override { return m_zip.Extract(Directory(), GetName(), temporaryPath); }
+    DWORD Store(const char* temporaryPath) override { return m_zip.AddFile(Directory(), GetName(), temporaryPath); }
+    DWORD Erase() override { return m_zip.DeleteEntry(Directory(), GetName()); }
+
+    CZipObject& m_zip;
+};
+
+/// A directory in a zip archive: the entries below it, and perhaps one of its own.
+class CZipDirectoryObject final : public CEntryObject {
+public:
+    CZipDirectoryObject(CZipObject& zip, const char* directory, const char* name)
+        : CEntryObject(directory, name, obType::ZipDirectory), m_zip(zip)
+    {
+        SetAttrib(FILE_ATTRIBUTE_DIRECTORY);
+    }
+
+    bool Create(CreateMode) override { return Succeeds(m_zip.AddDirectory(Directory(), GetName())); }
+    /// Files can be written into any directory, which then exists through them.
+    int Exists() override { return true; }
+
+    bool Remove() override
+    {
+        if (!Succeeds(m_zip.DeleteDirectory(Directory(), GetName())))
+            return false;
+        MarkRemoved();
+        return true;
+    }
+
+private:
+    CZipObject& m_zip;
+};

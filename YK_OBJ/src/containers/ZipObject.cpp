@@ -1,0 +1,250 @@
+#include "containers/ZipObject.h"
+
+#include "containers/ZipEntryObjects.h"
+#include "framework/EntryName.h"
+#include "obj/Registry.h"
+
+#include <algorithm>
+
+namespace {
+
+ZipMethod ConfiguredMethod()
+{
+    enum Setting { kStore = 1, kBest = 2 };
+    switch (AfxGetRegistry()->compression.storageMethod) {
+    case kStore:
+        return ZipMethod::Store;
+    case kBest:
+        return ZipMethod::Best;
+    default:
+        return ZipMethod::Normal;
+    }
+}
+
+EntryFacts FactsOf(const ZipEntryInfo& info)
+{
+    return {info.attributes, info.size, info.dosDate, info.dosTime};
+}
+
+std::string PathOf(const char* directory, const char* name)
+{
+    return std::string(directory) + name + '\\';
+}
+
+} // namespace
+
+bool IsZipFile(const char* path)
+{
+    UniqueHandle<ZipHandle, ZipClose> zip;
+    return ZipOpen(path, zip.Put(), ZipMode::ReadOnly) == ERROR_SUCCESS;
+}
+
+bool CreateZipArchive(const char* path, ZIP_TYPE type)
+{
+    UniqueHandle<ZipHandle, ZipClose> zip;
+    return Succeeds(ZipCreate(path, type, zip.Put()));
+}
+
+std::unique_ptr<CContainerObject> CZipObject::Open(const char* path, bool readOnly)
+{
+    UniqueZip zip;
+    if (!Succeeds(ZipOpen(path, zip.Put(), ZipMode::ReadOnly)))
+        return nullptr;
+    return std::unique_ptr<CZipObject>(new CZipObject(path, readOnly, std::move(zip)));
+}
+
+CZipObject::CZipObject(const char* path, bool readOnly, UniqueZip zip)
+    : CContainerObject(path), m_readOnly(readOnly), m_zip(std::move(zip))
+{
+    TempClose();
+    NoteNewEntries();
+}
+
+CZipObject::~CZipObject()
+{
+    const DWORD error = GetLastError();
+    ReFresh();
+    SetLastError(error);
+}
+
+bool CZipObject::TempClose()
+{
+    return Succeeds(ZipTempClose(m_zip.Get()));
+}
+
+bool CZipObject::ReOpen()
+{
+    return Succeeds(TakeArchive(ZipMode::ReadOnly));
+}
+
+template <typename Operation>
+DWORD CZipObject::WithArchive(ZipMode mode, Operation operation)
+{
+    if (const DWORD error = TakeArchive(mode))
+        return error;
+    const UniqueHandle<ZipHandle, ZipTempClose> taken(m_zip.Get());
+    return operation();
+}
+
+void CZipObject::ReFresh()
+{
+    // A failure costs only the space of the deleted entries.
+    if (std::exchange(m_hasDeleted, false))
+        WithArchive(ZipMode::ReadWrite, [this] { return ZipPack(m_zip.Get()); });
+}
+
+std::unique_ptr<CSearchHandle> CZipObject::FindFirstObject(const char* directory)
+{
+    if (!Succeeds(CheckEntryDirectory(directory)) || !ReOpen() || !TempClose())
+        return nullptr;
+    auto search = std::make_unique<CEntrySearch>();
+    const ZipTree::Folder* folder = m_tree.FindFolder(directory);
+    if (!folder)
+        return search;
+
+    // In the archive's order, a directory where its first entry is.
+    std::vector<std::pair<ZipTree::EntryId, const ZipTree::Folder*>> children;
+    for (const auto& [name, id] : folder->files)
+        children.emplace_back(id, nullptr);
+    for (const auto& [name, child] : folder->folders)
+        children.emplace_back(child->firstId, child);
+    std::ranges::sort(children);
+    for (const auto& [id, child] : children)
+        search->Add(child ? MakeObject(directory, *child) : MakeObject(directory, id));
+    return search;
+}
+
+std::unique_ptr<CUnknownObject> CZipObject::FindObject(const char* directory, const char* name)
+{
+    if (!ReOpen() || !TempClose())
+        return nullptr;
+    const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
+    const ZipTree::Folder* folder = m_tree.FindFolder(PathOf(directory, name));
+    if (file && !(folder && folder->firstId < *file))
+        return MakeObject(directory, *file);
+    return Succeeds(folder ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND) ? MakeObject(directory, *folder) : nullptr;
+}
+
+std::unique_ptr<CUnknownObject> CZipObject::CreateNewObject(const char* directory, const char* name, bool isFile)
+{
+    if (isFile)
+        return std::make_unique<CZipFileObject>(*this, directory, name);
+    return std::make_unique<CZipDirectoryObject>(*this, directory, name);
+}
+
+DWORD CZipObject::FindEntry(const char* directory, const char* name, EntryFacts& facts)
+{
+    return WithArchive(ZipMode::ReadOnly, [&]() -> DWORD {
+        const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
+        if (!file)
+            return ERROR_FILE_NOT_FOUND;
+        facts = FactsOf(InfoOf(*file));
+        return ERROR_SUCCESS;
+    });
+}
+
+DWORD CZipObject::Extract(const char* directory, const char* name, const char* temporaryPath)
+{
+    return WithArchive(ZipMode::ReadOnly, [&] {
+        const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
+        return file ? ZipExtractFile(m_zip.Get(), m_tree.IndexOf(*file), temporaryPath) : ERROR_FILE_NOT_FOUND;
+    });
+}
+
+// Packing waits for the next listing, or replacing many entries would copy the archive once for each.
+DWORD CZipObject::AddFile(const char* directory, const char* name, const char* temporaryPath)
+{
+    return WithArchive(ZipMode::ReadWrite, [&]() -> DWORD {
+        if (m_tree.FindFolder(PathOf(directory, name)))
+            return ERROR_FILE_EXISTS;
+        return ZipAddFile(m_zip.Get(), temporaryPath, directory, name, ConfiguredMethod());
+    });
+}
+
+DWORD CZipObject::DeleteEntry(const char* directory, const char* name)
+{
+    return WithArchive(ZipMode::ReadWrite, [&] {
+        const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
+        return file ? Delete(*file) : ERROR_FILE_NOT_FOUND;
+    });
+}
+
+DWORD CZipObject::AddDirectory(const char* directory, const char* name)
+{
+    const std::string path = PathOf(directory, name);
+    return WithArchive(ZipMode::ReadWrite, [&]() -> DWORD {
+        if (m_tree.FindFolder(path))
+            return ERROR_SUCCESS;
+        if (m_tree.FindFile(directory, name))
+            return ERROR_FILE_EXISTS;
+        return ZipAddFile(m_zip.Get(), nullptr, path.c_str(), "", ZipMethod::Store);
+    });
+}
+
+DWORD CZipObject::DeleteDirectory(const char* directory, const char* name)
+{
+    const std::string path = PathOf(directory, name);
+    return WithArchive(ZipMode::ReadWrite, [&]() -> DWORD {
+        while (const ZipTree::Folder* folder = m_tree.FindFolder(path)) {
+            if (folder->HasContents())
+                return ERROR_DIR_NOT_EMPTY;
+            if (const DWORD error = Delete(folder->ownEntries.back()))
+                return error;
+        }
+        return ERROR_SUCCESS;
+    });
+}
+
+DWORD CZipObject::TakeArchive(ZipMode mode)
+{
+    if (mode == ZipMode::ReadWrite && m_readOnly)
+        return ERROR_ACCESS_DENIED;
+    bool changed = false;
+    const DWORD error = ZipReOpen(m_zip.Get(), mode, &changed);
+    if (changed)
+        m_tree = {};
+    NoteNewEntries();
+    return error;
+}
+
+void CZipObject::NoteNewEntries()
+{
+    ZipEntryInfo info;
+    while (ZipGetAllFileInfo(m_zip.Get(), m_tree.GetCount(), &info) == ERROR_SUCCESS)
+        m_tree.Append(info);
+}
+
+DWORD CZipObject::Delete(ZipTree::EntryId id)
+{
+    const ZipEntryInfo info = InfoOf(id);
+    const size_t index = m_tree.IndexOf(id);
+    if (const DWORD error = ZipDeleteFile(m_zip.Get(), index))
+        return error;
+    m_tree.Erase(index, info);
+    m_hasDeleted = true;
+    return ERROR_SUCCESS;
+}
+
+ZipEntryInfo CZipObject::InfoOf(ZipTree::EntryId id) const
+{
+    ZipEntryInfo info;
+    // With a valid index only a lack of memory can fail.
+    if (ZipGetAllFileInfo(m_zip.Get(), m_tree.IndexOf(id), &info) != ERROR_SUCCESS)
+        throw std::bad_alloc();
+    return info;
+}
+
+std::unique_ptr<CUnknownObject> CZipObject::MakeObject(const char* directory, ZipTree::EntryId file)
+{
+    const ZipEntryInfo info = InfoOf(file);
+    auto object = std::make_unique<CZipFileObject>(*this, directory, info.name.c_str());
+    object->SetFacts(FactsOf(info));
+    return object;
+}
+
+std::unique_ptr<CUnknownObject> CZipObject::MakeObject(const char* directory, const ZipTree::Folder& folder)
+{
+    auto object = std::make_unique<CZipDirectoryObject>(*this, directory, folder.name.c_str());
+    object->SetFacts({FILE_ATTRIBUTE_DIRECTORY, 0, folder.dosDate, folder.dosTime});
+    return object;
+}

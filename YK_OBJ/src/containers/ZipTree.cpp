@@ -1,0 +1,60 @@
+#include "containers/ZipTree.h"
+
+#include "framework/EntryName.h"
+
+#include <algorithm>
+
+void ZipTree::Append(const ZipEntryInfo& info)
+{
+    const EntryId id = m_ids.emplace_back(m_nextId++);
+    Folder* folder = &m_folders.front();
+    for (const std::string_view element : SplitEntryPath(info.directory)) {
+        const auto [child, isNew] = folder->folders.try_emplace(FoldName(element));
+        if (isNew)
+            child->second = &m_folders.emplace_back(Folder{folder, child->first, id, info.dosDate, info.dosTime});
+        folder = child->second;
+    }
+    if (info.name.empty())
+        folder->ownEntries.push_back(id);
+    else
+        folder->files.emplace(FoldName(info.name), id);
+}
+
+void ZipTree::Erase(size_t index, const ZipEntryInfo& info)
+{
+    Folder* folder = FindFolder(info.directory);
+    if (info.name.empty())
+        std::erase(folder->ownEntries, m_ids[index]);
+    else
+        folder->files.erase(FoldName(info.name));
+    m_ids.erase(m_ids.begin() + index);
+    // A directory lives only through its entries.
+    for (; folder->parent && !folder->HasContents() && folder->ownEntries.empty(); folder = folder->parent)
+        folder->parent->folders.erase(folder->name);
+}
+
+size_t ZipTree::IndexOf(EntryId id) const
+{
+    return std::ranges::lower_bound(m_ids, id) - m_ids.begin();
+}
+
+ZipTree::Folder* ZipTree::FindFolder(std::string_view directory)
+{
+    Folder* folder = &m_folders.front();
+    for (const std::string_view element : SplitEntryPath(directory)) {
+        const auto child = folder->folders.find(FoldName(element));
+        if (child == folder->folders.end())
+            return nullptr;
+        folder = child->second;
+    }
+    return folder;
+}
+
+const ZipTree::EntryId* ZipTree::FindFile(std::string_view directory, std::string_view name)
+{
+    const Folder* folder = FindFolder(directory);
+    if (!folder)
+        return nullptr;
+    const auto file = folder->files.find(FoldName(name));
+    return file == folder->files.end() ? nullptr : &file->second;
+}

@@ -1,0 +1,156 @@
+#include "obj/fat/FatDirectory.h"
+
+#include "fat/FatSlots.h"
+
+#include <unordered_set>
+
+namespace {
+
+constexpr size_t kSlotSize = FatGeometry::kSlotSize;
+constexpr std::string_view kDotNames[] = {".", ".."};
+
+std::string ShownName(const FatEntry& entry, const LongNameReader& longName)
+{
+    if (longName.SlotCount() > 0 && !longName.Name().empty() && EncodeText(longName.Name(), CP_ACP))
+        return MakeSafeName(longName.Name());
+    return MakeSafeName(DecodeText(ShortNameText(entry.shortName), CP_OEMCP));
+}
+
+/// Only ASCII goes into a short name, since the code page of whoever reads the image is unknown.
+std::string ShortNameCharacters(std::string_view text)
+{
+    constexpr std::string_view kAllowed = "ABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789!#$%&'()-@^_`{}~";
+    std::string characters;
+    for (const char character : text) {
+        if (character != ' ' && character != '.')
+            characters += kAllowed.find(character) == kAllowed.npos ? '_' : character;
+    }
+    return characters;
+}
+
+std::string PackShortName(std::string stem, std::string extension)
+{
+    stem.resize(kShortStemLength, ' ');
+    extension.resize(kShortExtensionLength, ' ');
+    return stem + extension;
+}
+
+} // namespace
+
+FatDirectory::FatDirectory(Bytes slots, bool isRoot) : m_slots(std::move(slots))
+{
+    LongNameReader longName;
+    for (; m_usedSlots < SlotCount(); ++m_usedSlots) {
+        const ByteSpan slot = Slot(m_usedSlots);
+        const SlotKind kind = KindOfSlot(slot);
+        if (kind == SlotKind::End)
+            break;
+        if (kind == SlotKind::LongName) {
+            longName.Feed(slot);
+            continue;
+        }
+        if (kind == SlotKind::Entry) {
+            FatEntry entry = ParseEntrySlot(slot);
+            entry.firstSlot = m_usedSlots - longName.SlotCount();
+            entry.slotCount = longName.SlotCount() + 1;
+            const size_t position = m_entries.size();
+            const bool isDots = !isRoot && position < std::size(kDotNames) && entry.IsDirectory() &&
+                                ShortNameText(entry.shortName) == kDotNames[position];
+            entry.name = isDots ? std::string(kDotNames[position]) : ShownName(entry, longName);
+            Remember(std::move(entry), position);
+        }
+        longName = {};
+    }
+}
+
+const FatEntry* FatDirectory::Find(std::string_view name) const
+{
+    const auto found = std::ranges::find(m_foldedNames, FoldName(name));
+    return found == m_foldedNames.end() ? nullptr : &m_entries[found - m_foldedNames.begin()];
+}
+
+void FatDirectory::Place(FatEntry& entry) const
+{
+    if (!IsSafeName(entry.name))
+        throw StoreError{ERROR_INVALID_NAME};
+    if (Find(entry.name))
+        throw StoreError{ERROR_FILE_EXISTS};
+    entry.shortName = ChooseShortName(entry.name);
+    const bool needsLongName = ShortNameText(entry.shortName) != entry.name;
+    entry.slotCount = 1 + (needsLongName ? CountLongNameSlots(DecodeText(entry.name, CP_ACP)) : 0);
+    entry.firstSlot = FindFreeSlots(entry.slotCount);
+}
+
+size_t FatDirectory::Insert(const FatEntry& entry)
+{
+    WriteEntrySlots(entry, std::span(m_slots).subspan(entry.firstSlot * kSlotSize, entry.slotCount * kSlotSize));
+    Remember(entry, std::ranges::lower_bound(m_entries, entry.firstSlot, {}, &FatEntry::firstSlot) - m_entries.begin());
+
+    const size_t end = entry.firstSlot + entry.slotCount;
+    if (end <= m_usedSlots)
+        return entry.slotCount;
+    m_usedSlots = end;
+    // Behind the old end mark there may be leftovers, which must stay out of sight.
+    if (end == SlotCount() || std::exchange(Slot(end).front(), kEndOfDirectory) == kEndOfDirectory)
+        return entry.slotCount;
+    return entry.slotCount + 1;
+}
+
+void FatDirectory::Erase(const FatEntry& entry)
+{
+    for (size_t i = 0; i < entry.slotCount; ++i)
+        Slot(entry.firstSlot + i).front() = kDeletedSlot;
+    m_names.Release({}, entry.name);
+    const auto position = Find(entry.name) - m_entries.data();
+    m_foldedNames.erase(m_foldedNames.begin() + position);
+    m_entries.erase(m_entries.begin() + position);
+}
+
+std::span<uint8_t> FatDirectory::Slot(size_t index)
+{
+    return std::span(m_slots).subspan(index * kSlotSize, kSlotSize);
+}
+
+void FatDirectory::Remember(FatEntry entry, size_t position)
+{
+    entry.name = m_names.Claim({}, std::move(entry.name));
+    m_foldedNames.insert(m_foldedNames.begin() + position, FoldName(entry.name));
+    m_entries.insert(m_entries.begin() + position, std::move(entry));
+}
+
+std::string FatDirectory::ChooseShortName(std::string_view name) const
+{
+    const std::string folded = FoldName(name);
+    const size_t lastDot = folded.rfind('.');
+    const size_t stemEnd = lastDot == 0 ? folded.size() : std::min(lastDot, folded.size());
+    const std::string stem = ShortNameCharacters(folded.substr(0, stemEnd));
+    const std::string extension = ShortNameCharacters(folded.substr(stemEnd));
+
+    std::unordered_set<std::string_view> taken(m_entries.size());
+    for (const FatEntry& entry : m_entries)
+        taken.insert(entry.shortName);
+
+    std::string shortName = PackShortName(stem, extension);
+    if (ShortNameText(shortName) == folded) {
+        // To every other reader this name means the entry that has it as its short name.
+        if (taken.contains(shortName))
+            throw StoreError{ERROR_FILE_EXISTS};
+        return shortName;
+    }
+    for (size_t number = 1;; ++number) {
+        const std::string tail = "~" + std::to_string(number);
+        shortName = PackShortName(stem.substr(0, kShortStemLength - tail.size()) + tail, extension);
+        if (!taken.contains(shortName) && !m_names.Contains({}, ShortNameText(shortName)))
+            return shortName;
+    }
+}
+
+size_t FatDirectory::FindFreeSlots(size_t count) const
+{
+    size_t first = 0;
+    for (size_t index = 0; index < m_usedSlots && index - first < count; ++index) {
+        if (m_slots[index * kSlotSize] != kDeletedSlot)
+            first = index + 1;
+    }
+    return first;
+}
