@@ -1,7 +1,6 @@
 #include "common/PictureButton.h"
 
 #include "framework/Gdi.h"
-#include "framework/MessageMap.h"
 
 namespace {
 
@@ -27,21 +26,13 @@ CPictureButton::CPictureButton() = default;
 
 CPictureButton::~CPictureButton() = default;
 
-const MessageMap& CPictureButton::GetMessageMap() const
-{
-    static const MessageMap map =
-        MessageMapFor<CPictureButton>(CWnd::GetMessageMap()).Reflected<WM_DRAWITEM>(&CPictureButton::DrawItem);
-    return map;
-}
-
 bool CPictureButton::LoadBitmap(UINT bitmapId)
 {
     const CBitmap bitmap = CBitmap::Load(bitmapId);
     if (!bitmap)
         return false;
     m_imageSize = bitmap.GetSize();
-    m_image.Reset(ImageList_Create(m_imageSize.cx, m_imageSize.cy, ILC_COLOR24 | ILC_MASK, 1, 0));
-    return m_image && ImageList_AddMasked(m_image.Get(), bitmap, crBackground) == 0;
+    return m_image.Create(bitmapId, m_imageSize.cx, crBackground);
 }
 
 int CPictureButton::GetButtonWidth() const
@@ -75,8 +66,7 @@ void CPictureButton::DrawItem(const DRAWITEMSTRUCT& item)
         const int x = rect.left + (rect.Width() - m_imageSize.cx) / 2 + shift;
         const int y = rect.top + (rect.Height() - m_imageSize.cy) / 2 + shift;
         const UINT faded = item.itemState & ODS_DISABLED ? ILD_BLEND50 : ILD_NORMAL;
-        ImageList_DrawEx(m_image.Get(), 0, dc, x, y, 0, 0, CLR_NONE, GetSysColor(COLOR_BTNFACE),
-                         ILD_TRANSPARENT | faded);
+        ImageList_DrawEx(m_image, 0, dc, x, y, 0, 0, CLR_NONE, GetSysColor(COLOR_BTNFACE), ILD_TRANSPARENT | faded);
     }
     if ((item.itemState & ODS_FOCUS) && !pressed) {
         rect.DeflateRect(kFocusInset, kFocusInset);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Handle.h"
-#include "framework/Wnd.h"
+#include "framework/CommonControls.h"
+#include "framework/Controls.h"
 
 // The utility library exports the class to the rest of the file manager; the scheduler builds it into itself.
 #ifdef YK_UTIL_BUILD
@@ -11,7 +11,7 @@
 #endif
 
 /// A small push button that shows a bitmap. Its control has the style BS_OWNERDRAW.
-class PICTURE_BUTTON_API CPictureButton : public CWnd {
+class PICTURE_BUTTON_API CPictureButton : public CButton {
 public:
     /// The colour that is transparent in the bitmaps.
     static constexpr COLORREF crBackground = RGB(0xC0, 0xC0, 0xC0);
@@ -29,11 +29,10 @@ public:
     int GetBuddyHeight() const { return m_buddyHeight; }
 
 protected:
-    const MessageMap& GetMessageMap() const override;
-    virtual void DrawItem(const DRAWITEMSTRUCT& item);
+    void DrawItem(const DRAWITEMSTRUCT& item) override;
 
 private:
-    UniqueImageList m_image;
+    CImageList m_image;
     CSize m_imageSize;
     int m_buddyHeight = 0;
 };

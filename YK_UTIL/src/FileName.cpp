@@ -31,10 +31,12 @@ size_t FindServerEnd(std::string_view path)
     return path.starts_with(kUncPrefix) ? FindBackslash(path, kUncPrefix.size()) : kNone;
 }
 
-std::string_view RootOf(std::string_view absolutePath)
+CString RootOf(std::string_view path)
 {
-    const size_t serverEnd = FindServerEnd(absolutePath);
-    return absolutePath.substr(0, serverEnd == kNone ? kDriveRootLength : FindBackslash(absolutePath, serverEnd + 1));
+    const size_t serverEnd = FindServerEnd(path);
+    if (serverEnd != kNone)
+        return path.substr(0, FindBackslash(path, serverEnd + 1));
+    return CString(path.front()) + ":\\";
 }
 
 } // namespace
@@ -137,7 +139,7 @@ bool CFileName::ReturnRoot(char* root) const
             return false;
         path = current;
     }
-    root[RootOf(path).copy(root, MAX_PATH - 1)] = '\0';
+    std::strcpy(root, RootOf(path));
     return true;
 }
 

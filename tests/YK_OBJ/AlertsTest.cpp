@@ -46,3 +46,39 @@ TEST_F(AlertsTest, AnAlertsArgumentIsNeverTakenForAFormat)
     EXPECT_EQ(FileAlert(IDS_FILE_ERROR, "100%s%n.txt", MB_YESNO), IDNO);
     EXPECT_TRUE(app->messages.back().text.StartsWith("100%s%n.txt\n"));
 }
+
+namespace {
+
+std::function<void(WindowRef)> answer;
+
+void CALLBACK AnswerOnce(HWND, UINT, UINT_PTR timer, DWORD)
+{
+    KillTimer(nullptr, timer);
+    answer(FindWindow(nullptr, "Drive Not Ready"));
+}
+
+/// Runs DiskAlert for drive A, types `keys` into its field and presses a button. Answers its result and the letter.
+std::pair<int, char> AnswerDiskAlert(const char* keys, UINT button)
+{
+    answer = [=](WindowRef dialog) {
+        EXPECT_TRUE(dialog.GetDlgItemText(IDC_DRIVE_PROMPT).StartsWith("Drive A: "));
+        for (const char key : std::string_view(keys))
+            dialog.GetDlgItem(IDC_DRIVE_LETTER).SendMessage(WM_CHAR, key);
+        dialog.SendCommand(button);
+    };
+    // The dialog's own loop is the first to dispatch the timer.
+    SetTimer(nullptr, 0, 0, AnswerOnce);
+    char letter = 'A';
+    const int result = DiskAlert(&letter);
+    return {result, letter};
+}
+
+} // namespace
+
+TEST_F(AlertsTest, TheDiskAlertTakesOneLetterInPlaceOfTheOld)
+{
+    EXPECT_EQ(AnswerDiskAlert("", IDOK), std::pair(IDOK, 'A'));
+    EXPECT_EQ(AnswerDiskAlert("cd", IDOK), std::pair(IDOK, 'C'));
+    EXPECT_EQ(AnswerDiskAlert("\b", IDOK), std::pair(IDOK, '\0'));
+    EXPECT_EQ(AnswerDiskAlert("c", IDCANCEL), std::pair(IDCANCEL, 'A'));
+}

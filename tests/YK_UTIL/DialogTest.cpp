@@ -136,7 +136,7 @@ TEST_F(DialogTest, APictureButtonTakesTheEndOfItsBuddyAndShowsItsPicture)
 {
     CComboDialog dialog;
     CPictureButton button;
-    button.CWnd::Create(WC_BUTTON, "", WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 5, 5), dialog, IDC_BROWSE);
+    button.Create(WS_CHILD | WS_VISIBLE | BS_OWNERDRAW, CRect(0, 0, 5, 5), dialog, IDC_BROWSE);
     EXPECT_FALSE(button.LoadBitmap(1));
     ASSERT_TRUE(button.LoadBitmap(IDB_BROWSE));
     button.AssignBuddyControl(kComboId + 1);

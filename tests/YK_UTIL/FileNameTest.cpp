@@ -10,7 +10,7 @@ TEST(FileName, SplitsAPathIntoItsParts)
         {"c:\\dir\\file.txt", "FILE.TXT", ".TXT", "C:\\DIR", "C:\\DIR\\", "C:\\"},
         {"C:\\FILE", "FILE", "", "C:", "C:\\", "C:\\"},
         {"C:\\", "", "", "C:\\", "C:\\", "C:\\"},
-        {"D:NAME", "NAME", "", "D", "D:", "D:N"},
+        {"D:NAME", "NAME", "", "D", "D:", "D:\\"},
         {"C:\\DIR.X\\FILE", "FILE", ".X\\FILE", "C:\\DIR.X", "C:\\DIR.X\\", "C:\\"},
         {"\\\\srv\\share\\d\\f", "F", "", "\\\\SRV\\SHARE\\D", "\\\\SRV\\SHARE\\D\\", "\\\\SRV\\SHARE"},
         {"\\\\srv\\share", "SHARE", "", "\\\\SRV", "\\\\SRV\\", "\\\\SRV\\SHARE"},

@@ -2,6 +2,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/MessageMap.h"
+#include "framework/PropertySheet.h"
 #include "resources/UtilIds.h"
 #include "util/Help.h"
 #include "util/MruCombo.h"
@@ -58,5 +59,5 @@ private:
     std::vector<CMruCombo> m_histories;
 };
 
-/// The base of the file manager's dialogs; its property pages derive from `WithHelpAndHistory<CPropertyPage>`.
 using CYKDialog = WithHelpAndHistory<CDialog>;
+using CYKPropertyPage = WithHelpAndHistory<CPropertyPage>;
