@@ -40,7 +40,11 @@ bool CMDIChildWnd::DestroyWindow()
     if (!m_hWnd)
         return false;
     const InUse use(*this);
-    GetParent().SendMessage(WM_MDIDESTROY, m_hWnd);
+    const WindowRef client = GetParent();
+    client.SendMessage(WM_MDIDESTROY, m_hWnd);
+    // The last child still counts as active while it hears of its deactivation.
+    if (auto* frame = FromHandle<CMDIFrameWnd>(client.GetParent()))
+        frame->OnUpdateFrameTitle();
     return !m_hWnd;
 }
 
