@@ -56,6 +56,13 @@ TEST_F(Frames, TheActiveChildGivesMenuTitleAndFocus)
     EXPECT_EQ(m_main->GetWindowText(), "New note - Notes");
     EXPECT_TRUE(second->GetFirstView()->HasFocus());
 
+    FrameOf(first)->SetWindowPos(HWND_TOP, {0, 0, 100, 100}, SWP_NOACTIVATE);
+    EXPECT_EQ(m_main->GetActiveDocument(), second);
+    FrameOf(first)->ActivateFrame();
+    EXPECT_TRUE(first->GetFirstView()->HasFocus());
+    second->GetFirstView()->SendMessage(WM_MOUSEACTIVATE, m_main->GetSafeHwnd(), MAKELPARAM(HTCLIENT, WM_RBUTTONDOWN));
+    EXPECT_EQ(m_main->GetActiveDocument(), second);
+
     FrameOf(second)->SendMessage(WM_CLOSE);
     EXPECT_THAT(Template().GetDocuments(), ElementsAre(first));
     EXPECT_EQ(m_main->GetWindowText(), "First - Notes");
