@@ -1,0 +1,204 @@
+#pragma once
+
+#include "frame/BatchFiles.h"
+#include "frame/CommandHistory.h"
+#include "frame/DosBar.h"
+#include "frame/PaneGrid.h"
+#include "frame/SplitterLayout.h"
+#include "frame/YKFrameWnd.h"
+#include "frame/YKStatusBar.h"
+#include "framework/MDIFrameWnd.h"
+
+#include <memory>
+#include <vector>
+
+class CToolBar;
+class CYKButtonBar;
+class CYKClientWnd;
+class CYKDriveCombo;
+class CYKTabBar;
+class CYKView;
+
+enum class BarChange { Hide, Show, Toggle };
+
+/// The file manager's main window: the pane grid, the bars round it, and the commands that no pane takes.
+class YK_FRAME_API CYKMainWnd : public CMDIFrameWnd, private CPaneSite {
+public:
+    /// For `SetButtonBar`: the layer of the keys that are held now.
+    static constexpr int kHeldKeys = -1;
+
+    CYKMainWnd();
+    ~CYKMainWnd() override;
+
+    // Panes; see CPaneGrid.
+    const CPaneGrid& GetGrid() const { return m_grid; }
+    const CYKPaneInfo* GetPaneInfo(int column, int row) const { return &m_grid.At(column, row); }
+    bool OpenPane(int column, int row, PaneKind kind, PaneStyle style);
+    bool ShowPane(bool show, int column, int row);
+    bool CloseFrame(CYKFrameWnd& frame);
+    /// Activates the top pane of the column that was active when the program ended.
+    void InitialActivate();
+    CYKFrameWnd* GetActivePane() const;
+    /// The active view, if it has the panel interface.
+    CYKView* GetActivePanelView() const;
+    /// Sends the active pane to a directory.
+    void GoToDirectory(const CString& path);
+
+    /// The override: while it is set, every pane's frame answers it as the active object.
+    CUnknownObject* GetObjectA() const { return m_object; }
+    void SetObject(CUnknownObject* object) { m_object = object; }
+
+    // Layout
+    void RecalcLayout() override;
+    void LockRecalcLayout() { m_layoutLocked = true; }
+    void UnlockRecalcLayout() { m_layoutLocked = false; }
+    void SetDefaultSplitters();
+    const CSplitterLayout& GetSplitters() const { return m_splitters; }
+    CYKClientWnd* GetClientWnd() const { return m_clientWnd.get(); }
+    void OnUpdateFrameTitle() override;
+
+    // Bars
+    CYKStatusBar* GetStatusBar() { return &m_statusBar; }
+    CYKCmdLine* GetCmdLine() { return m_dosBar.GetCmdLine(); }
+    /// Shows the current directory in the prompt and in the drive combo box.
+    void SetDosPath(const char* path);
+    /// Labels the function keys for VK_CONTROL, VK_SHIFT, VK_MENU, or 0 for none of them.
+    void SetButtonBar(int layer = kHeldKeys);
+    /// Marks the pane's kind in the tab strip of its column.
+    void SetTabBarFocus(const CYKFrameWnd& frame);
+    bool IsTabBarVisible() const;
+    void ShowMainControlBar(UINT barId, BarChange change);
+    bool GetMainControlBar(UINT barId) const;
+    /// Changes a bar of the active pane, and gives that of the other column's top pane the same state.
+    void ShowFrameControlBar(UINT barId, BarChange change);
+    bool GetFrameControlBar(UINT barId) const;
+
+    // Commands and programs
+    void DoDosCommand(const char* text);
+    void DoBatchFile(const char* text);
+    /// Opens the active object in the editor pane, or in the outside editor that the settings name.
+    void DoEdit();
+
+protected:
+    const MessageMap& GetMessageMap() const override;
+    bool PreCreateWindow(CREATESTRUCT& creation) override;
+    bool CreateClient() override;
+
+    /// The kind of the active pane; 0 when there is none.
+    PaneKind GetViewType() const;
+    /// Puts a pane into a row of the frame's column, or of the column whose tab strip asks for it.
+    bool OnSetPanel(PaneKind kind, int row, CYKFrameWnd* frame, PaneStyle style = PaneStyle::FillsColumn);
+
+private:
+    friend CYKClientWnd;
+    friend CYKFrameWnd;
+
+    // MainWnd.cpp
+    int OnCreate(CREATESTRUCT& creation);
+    void OnSize(UINT type, CSize client);
+    void OnMove();
+    void StorePlacement() const;
+    void OnTimer();
+    void OnClose();
+    void OnDestroy();
+
+    // MainWndBars.cpp
+    bool CreateBars();
+    bool CreateToolBar();
+    void OnToggleBar(UINT command);
+    void OnUpdateToggleBar(CCmdUI& ui);
+    bool IsBarShown(UINT command) const;
+    void OnDriveComboDropDown();
+    void OnDriveComboSelChange();
+
+    // MainWndLayout.cpp
+    bool CreatePaneOfKind(PaneKind kind) override;
+    bool CanClosePane(CYKFrameWnd& frame) override;
+    bool CanHidePane(CYKFrameWnd& frame) override;
+    void RefreshPane(CYKFrameWnd& frame) override;
+    void ActivatePane(CYKFrameWnd& frame) override;
+    void DiscardPane(CYKFrameWnd& frame) override;
+    void LayOutPanes() override { RecalcLayout(); }
+    void ActivateIfVisible(HWND pane);
+    bool ArrangeWindows();
+    void PlacePanes();
+    void HidePanes();
+    void OnGetMinMaxInfo(MINMAXINFO& info);
+    void OnStopTracking(const SplitterHit& hit, CPoint point);
+
+    // MainWndPanes.cpp
+    const CYKPaneInfo* GetActiveCell() const;
+    CUnknownObject* GetActiveObject() const;
+    bool IsDiskFileActive() const;
+    bool SetPanel(PaneKind kind, int column, int row, PaneStyle style);
+    bool SetColumnPanel(PaneKind kind, int column, int row = kTopRow);
+    void OnPaneKind(UINT kind);
+    void OnColumnKind(UINT command);
+    void OnUpdateColumnKind(CCmdUI& ui);
+    void OnColumnCommand(UINT command);
+    void OnColumnDrive(UINT command);
+    void ToggleOtherPane(PaneKind kind, PaneKind& replacedKind);
+    void OnToggleInfo();
+    void OnToggleDirInfo();
+    void OnTwoPanels();
+    void OnUpdateTwoPanels(CCmdUI& ui);
+    void OnSplitPanel();
+    void OnUpdateSplitPanel(CCmdUI& ui);
+    void OnToggleColumn(UINT command);
+    void OnSwapPanels();
+    void OnOtherPane();
+    void OnStepTab(UINT command);
+    void OnFocusCmdLine();
+    void OnToggleMaximized();
+
+    // MainWndViewing.cpp
+    void OnView(UINT command);
+    void OnUpdateViewOrEdit(CCmdUI& ui);
+    void OnViewByName();
+    void OnEditByName();
+    void OnColumnQuickView(UINT command);
+    void OnUpdateColumnQuickView(CCmdUI& ui);
+    void OnToggleQuickView();
+    void OfferObject(const CYKPaneInfo& cell, CUnknownObject* object);
+
+    // MainWndDos.cpp
+    void OnStepThroughHistory(UINT command);
+    void OnHistory();
+    void OnHistoryKey();
+
+    // MainWndPrograms.cpp
+    void OnEditors();
+    void OnOpenCompanion(UINT command);
+    void OnUpdateOptionalCompanion(CCmdUI& ui);
+    void OnDosPrompt();
+    void OnMapNetworkDrive();
+    void OnDisconnectNetworkDrive();
+
+    CPaneGrid m_grid;
+    CSplitterLayout m_splitters{m_grid};
+    bool m_layoutLocked = false;
+    CSize m_minimumSize;
+    // Handles, since a pane may go before its turn comes.
+    HWND m_activateAfterLayout = nullptr;
+    std::vector<HWND> m_closeQueue;
+
+    CUnknownObject* m_object = nullptr;
+    // What each of the three toggles puts back.
+    PaneKind m_kindBeforeQuickView = ID_PANEL_FILEPANEL;
+    PaneKind m_kindBeforeInfo = ID_PANEL_FILEPANEL;
+    PaneKind m_kindBeforeDirInfo = ID_PANEL_FILEPANEL;
+
+    std::unique_ptr<CYKClientWnd> m_clientWnd;
+    CYKMainStatusBar m_statusBar;
+    std::unique_ptr<CYKButtonBar> m_buttonBar;
+    CYKDosBar m_dosBar;
+    std::unique_ptr<CYKTabBar> m_tabBar;
+    std::unique_ptr<CToolBar> m_toolBar;
+    std::unique_ptr<CYKDriveCombo> m_driveCombo;
+
+    CCommandHistory m_history;
+    CBatchFiles m_batchFiles;
+};
+
+/// The application's main window; null before it is there and after it has gone.
+YK_FRAME_API CYKMainWnd* GetYKMainWnd();
