@@ -1,0 +1,130 @@
+#include "support/Watchdog.h"
+
+#include "support/Dialogs.h"
+#include "support/Files.h"
+#include "support/Linux.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <csignal>
+#include <span>
+#include <sstream>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+std::atomic<Clock::time_point> deadline = Clock::time_point::max();
+
+/// The file of the module that holds `address`, if that is one of ours, and the module's place in memory.
+std::pair<std::string, const char*> OwnModuleAt(const void* address)
+{
+    HMODULE module = nullptr;
+    char path[MAX_PATH] = "";
+    if (GetModuleHandleEx(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, static_cast<const char*>(address), &module))
+        GetModuleFileName(module, path, sizeof path);
+    if (!std::string_view(path).starts_with(ProgramPath("")))
+        return {};
+    return {path, reinterpret_cast<const char*>(module)};
+}
+
+/// Function, file and line of each address that lies in our own code.
+std::string DescribeAddresses(std::span<void* const> addresses)
+{
+    constexpr ptrdiff_t kTextSectionStart = 0x1000;
+    std::ostringstream script;
+    for (const void* address : addresses) {
+        if (const auto [path, base] = OwnModuleAt(address); base) {
+            script << "x86_64-w64-mingw32-addr2line -Cfipse '" << LinuxPath(path) << "' -j .text " << std::hex
+                   << static_cast<const char*>(address) - base - kTextSectionStart << '\n';
+        }
+    }
+    return RunLinux("{ :\n" + script.str() + "} | grep -v -e '[?][?]' -e ' gtest' | cut -c-200").output;
+}
+
+std::string DescribeStack(void* faultAddress)
+{
+    constexpr int kDepth = 24;
+    void* addresses[1 + kDepth] = {faultAddress};
+    const size_t count = CaptureStackBackTrace(1, kDepth, addresses + 1, nullptr);
+    // A return address belongs to the line after the call.
+    for (void*& address : std::span(addresses + 1, count))
+        address = static_cast<char*>(address) - 1;
+    return DescribeAddresses({addresses, 1 + count});
+}
+
+void Report(const std::string& text)
+{
+    std::fputs(text.c_str(), stdout);
+    std::fflush(stdout);
+}
+
+void ReportFailure(const std::string& reason)
+{
+    const testing::TestInfo* test = testing::UnitTest::GetInstance()->current_test_info();
+    const std::string name = test ? std::string(test->test_suite_name()) + '.' + test->name() : "Outside any test";
+    Report("[  FAILED  ] " + name + ": " + reason + '\n');
+}
+
+void EndProgram()
+{
+    TerminateProcess(GetCurrentProcess(), EXIT_FAILURE);
+}
+
+LONG WINAPI OnCrash(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    std::ostringstream reason;
+    if (record.ExceptionCode == EXCEPTION_ILLEGAL_INSTRUCTION)
+        reason << "undefined behaviour";
+    else
+        reason << "crashed with exception " << std::hex << record.ExceptionCode;
+    ReportFailure(reason.str());
+    Report(DescribeStack(record.ExceptionAddress));
+    EndProgram();
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+/// Wine swallows a crash inside some window procedures, so a fault in our code must be caught before it is handled.
+LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* exception)
+{
+    const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
+    const bool isFault = (record.ExceptionCode & ERROR_SEVERITY_ERROR) == ERROR_SEVERITY_ERROR;
+    if (isFault && (!record.ExceptionAddress || OwnModuleAt(record.ExceptionAddress).second))
+        return OnCrash(exception);
+    return EXCEPTION_CONTINUE_SEARCH;
+}
+
+void OnAbort(int)
+{
+    ReportFailure("aborted");
+    Report(DescribeStack(nullptr));
+    EndProgram();
+}
+
+void Watch(std::stop_token stop)
+{
+    constexpr DWORD kPollMilliseconds = 15;
+    for (; !stop.stop_requested(); Sleep(kPollMilliseconds)) {
+        AnswerMessageBoxes();
+        if (Clock::now() > deadline.load()) {
+            ReportFailure("ran out of time. " + DescribeOpenWindows());
+            EndProgram();
+        }
+    }
+}
+
+} // namespace
+
+void SetTestTimeout(std::chrono::seconds timeout)
+{
+    deadline = Clock::now() + timeout;
+}
+
+Watchdog::Watchdog() : m_thread(Watch)
+{
+    AddVectoredExceptionHandler(TRUE, OnFirstChance);
+    SetUnhandledExceptionFilter(OnCrash);
+    std::signal(SIGABRT, OnAbort);
+}
