@@ -8,8 +8,10 @@ export WINEDEBUG=${WINEDEBUG:--all}
 # nearly all of a prefix's size, are moved aside and linked to.
 prefix_template() {
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/yk
+    local recipe
+    recipe=$(declare -f make_prefix_template && dpkg-query -W -f '${Version}${db:Status-Status}' 'wine[36][24]')
     local template
-    template=$cache/prefix-$(dpkg-query -W -f '${Version}${db:Status-Status}' wine64 wine32:i386 2>/dev/null | cksum | cut -d' ' -f1)
+    template=$cache/prefix-$(cksum <<<"$recipe" | cut -d' ' -f1)
     mkdir -p "$cache"
     (
         flock 9
@@ -25,6 +27,8 @@ make_prefix_template() {
     mkdir -p "$template/programs"
     wine wineboot --init
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
+    # There is no window manager, and Wine would wait two seconds for one whenever a window closes.
+    wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null
     wineserver --wait
     # Wine links Documents, Desktop and the like to the real home folder, which no test may reach.
     find "$WINEPREFIX/drive_c/users" -type l -delete -exec mkdir {} \;

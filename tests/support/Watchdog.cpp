@@ -40,7 +40,8 @@ std::string DescribeAddresses(std::span<void* const> addresses)
                    << static_cast<const char*>(address) - base - kTextSectionStart << '\n';
         }
     }
-    return RunLinux("{ :\n" + script.str() + "} | grep -v -e '[?][?]' -e ' gtest' | cut -c-200").output;
+    return RunLinux("{ :\n" + script.str() + "} | grep -v -e '[?][?]' -e ' gtest' -e Watchdog.cpp | uniq | cut -c-200")
+        .output;
 }
 
 std::string DescribeStack(void* faultAddress)
@@ -49,8 +50,10 @@ std::string DescribeStack(void* faultAddress)
     void* addresses[1 + kDepth] = {faultAddress};
     const size_t count = CaptureStackBackTrace(1, kDepth, addresses + 1, nullptr);
     // A return address belongs to the line after the call.
-    for (void*& address : std::span(addresses + 1, count))
-        address = static_cast<char*>(address) - 1;
+    for (void*& address : std::span(addresses + 1, count)) {
+        if (address != faultAddress)
+            address = reinterpret_cast<void*>(reinterpret_cast<uintptr_t>(address) - 1);
+    }
     return DescribeAddresses({addresses, 1 + count});
 }
 
