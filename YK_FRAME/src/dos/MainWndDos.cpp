@@ -1,0 +1,57 @@
+// The main window's side of the command line: running commands, and their history.
+
+#include "dos/HistoryDlg.h"
+#include "frame/DosCommand.h"
+#include "frame/MainWnd.h"
+#include "frame/Shell.h"
+
+void CYKMainWnd::DoDosCommand(const char* text)
+{
+    const CString command = CString(text).TrimLeft(" ");
+    if (command.IsEmpty())
+        return;
+    m_history.Add(command);
+
+    switch (ClassifyDosCommand(command)) {
+    case DosCommandKind::Script:
+        DoBatchFile(command);
+        break;
+    case DosCommandKind::BuiltIn:
+        GetCmdLine()->SetCommand(command, false);
+        PostCommand(ID_CMDLINE_BUILT_IN);
+        break;
+    case DosCommandKind::Program:
+        if (!OpenWithShell(command, nullptr, CurrentDirectory()))
+            DoBatchFile(command);
+        break;
+    }
+}
+
+void CYKMainWnd::DoBatchFile(const char* text)
+{
+    const CString directory = CurrentDirectory();
+    OpenWithShell(m_batchFiles.Write(text, directory), nullptr, directory);
+}
+
+void CYKMainWnd::OnStepThroughHistory(UINT command)
+{
+    if (const auto entry = command == ID_CMDLINE_PREVIOUS ? m_history.Previous() : m_history.Next()) {
+        GetCmdLine()->SetCommand(*entry, false);
+        SendCommand(ID_CMDLINE_FOCUS);
+    }
+}
+
+void CYKMainWnd::OnHistory()
+{
+    CYKHistoryDlg dialog(m_history.GetEntries());
+    if (dialog.DoModal() != IDOK || CString(dialog.GetChosenText()).Trim().IsEmpty())
+        return;
+    GetCmdLine()->SetCommand(dialog.GetChosenText(), false);
+    GetCmdLine()->DoDosCommand();
+}
+
+void CYKMainWnd::OnHistoryKey()
+{
+    if (GetActiveView() && !IsEditorOrViewerKind(GetViewType()))
+        OnHistory();
+}

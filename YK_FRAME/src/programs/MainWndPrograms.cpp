@@ -1,0 +1,85 @@
+// The main window's commands that start editors and other programs.
+
+#include "frame/EditorList.h"
+#include "frame/MainWnd.h"
+#include "frame/Shell.h"
+#include "obj/Registry.h"
+#include "obj/UnknownObject.h"
+#include "programs/EditorsDlg.h"
+#include "util/FileName.h"
+
+#include <winnetwk.h>
+
+namespace {
+
+/// The file beside the program that a command opens.
+CFileName CompanionOf(UINT command)
+{
+    switch (command) {
+    case ID_COMMANDS_SCHEDULE:
+        return CFileName::BesideProgram("yk_sched.exe");
+    case ID_DISK_NETWORK_UTILITIES:
+        return CFileName::BesideProgram("yk_net.exe");
+    case ID_DISK_COPY_DISKETTE:
+        return CFileName::BesideProgram("yk_copy.exe");
+    default:
+        return CFileName::BesideProgram("yk.hlp");
+    }
+}
+
+/// False when the settings leave the file to the editor pane.
+bool StartOutsideEditor(const CString& path)
+{
+    const EditorSettings& settings = AfxGetRegistry()->editor;
+    if (settings.type == EditorSettings::kInternal)
+        return false;
+    const CString program = CYKEditorList().FindProgram(path).value_or(settings.name);
+    if (program.IsEmpty())
+        return false;
+    OpenWithShell(program, FormatText("\"%s\"", path), ".");
+    return true;
+}
+
+} // namespace
+
+void CYKMainWnd::DoEdit()
+{
+    CYKFrameWnd* frame = GetActivePane();
+    const CUnknownObject* object = frame ? frame->GetActiveObject() : nullptr;
+    if (!object || object->Type() != obType::File)
+        return;
+    const CString path = object->GetFullName();
+    if (!path.IsEmpty() && !StartOutsideEditor(path))
+        OnSetPanel(ID_PANEL_EDIT, kBottomRow, frame, PaneStyle::FillsWindow);
+}
+
+void CYKMainWnd::OnEditors()
+{
+    CYKEditorList editors;
+    CYKEditorsDlg(editors).DoModal();
+}
+
+void CYKMainWnd::OnOpenCompanion(UINT command)
+{
+    OpenWithShell(CompanionOf(command));
+}
+
+void CYKMainWnd::OnUpdateOptionalCompanion(CCmdUI& ui)
+{
+    ui.Enable(GetFileAttributes(CompanionOf(ui.Id())) != INVALID_FILE_ATTRIBUTES);
+}
+
+void CYKMainWnd::OnDosPrompt()
+{
+    OpenWithShell(CommandInterpreterPath(), nullptr, CurrentDirectory());
+}
+
+void CYKMainWnd::OnMapNetworkDrive()
+{
+    WNetConnectionDialog(*this, RESOURCETYPE_DISK);
+}
+
+void CYKMainWnd::OnDisconnectNetworkDrive()
+{
+    WNetDisconnectDialog(*this, RESOURCETYPE_DISK);
+}

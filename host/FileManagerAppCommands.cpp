@@ -1,0 +1,66 @@
+// The commands that neither a pane nor the main window takes.
+
+#include "host/FileManagerApp.h"
+
+#include "frame/MainWnd.h"
+#include "frame/YKFrameWnd.h"
+#include "framework/Dialog.h"
+#include "framework/MessageMap.h"
+#include "obj/PathNode.h"
+#include "obj/UnknownObject.h"
+#include "resources/HostIds.h"
+
+#include <shlobj.h>
+
+namespace {
+
+/// The path of the active object if the shell can know it: a file, directory or drive of this PC. Else empty.
+CString ActiveObjectShellPath()
+{
+    CYKFrameWnd* frame = GetYKMainWnd()->GetActivePane();
+    const CUnknownObject* object = frame ? frame->GetActiveObject() : nullptr;
+    if (!object || !object->GetPathNode() || object->GetPathNode()->IsClient())
+        return {};
+    const obType type = object->Type();
+    return type == obType::File || type == obType::Directory || type == obType::Disk ? object->GetFullName() : "";
+}
+
+} // namespace
+
+const MessageMap& CFileManagerApp::GetMessageMap() const
+{
+    static const MessageMap map = MessageMapFor<CFileManagerApp>(CYKHostApp::GetMessageMap())
+                                      .Command(ID_APP_ABOUT, &CFileManagerApp::OnAbout)
+                                      .Command(ID_FILES_EXIT, &CFileManagerApp::OnAppExit)
+                                      .Command(ID_WINDOW_MENU_BAR, &CFileManagerApp::OnMenuBar)
+                                      .Command(ID_FILES_RENAME, &CFileManagerApp::OnRename)
+                                      .Command(ID_FILES_PROPERTIES, &CFileManagerApp::OnProperties)
+                                      .Update(ID_FILES_PROPERTIES, &CFileManagerApp::OnUpdateProperties);
+    return map;
+}
+
+void CFileManagerApp::OnAbout()
+{
+    CDialog(IDD_ABOUT).DoModal();
+}
+
+void CFileManagerApp::OnMenuBar()
+{
+    GetMainWnd()->PostMessage(WM_SYSCOMMAND, SC_KEYMENU);
+}
+
+/// An object is renamed by moving it to its new name.
+void CFileManagerApp::OnRename()
+{
+    GetMainWnd()->SendCommand(ID_FILES_MOVE);
+}
+
+void CFileManagerApp::OnProperties()
+{
+    SHObjectProperties(*GetMainWnd(), SHOP_FILEPATH, ToWide(ActiveObjectShellPath()).c_str(), nullptr);
+}
+
+void CFileManagerApp::OnUpdateProperties(CCmdUI& ui)
+{
+    ui.Enable(!ActiveObjectShellPath().IsEmpty());
+}
