@@ -1,0 +1,136 @@
+// The document's life cycle and its commands.
+
+#include "SchedDoc.h"
+
+#include "SchedFrame.h"
+#include "SchedMessageBox.h"
+#include "framework/MessageMap.h"
+#include "framework/WinApp.h"
+#include "model/Autostart.h"
+
+#include <algorithm>
+
+CSchedDoc::CSchedDoc()
+{
+    m_settings.Load();
+    m_isFirstStartupOfDay = m_settings.RecordStart(GetCurrentSchedTime());
+    m_settings.Save();
+    RegisterDefaultSounds();
+}
+
+const MessageMap& CSchedDoc::GetMessageMap() const
+{
+    static const MessageMap map =
+        MessageMapFor<CSchedDoc>(CCmdTarget::GetMessageMap())
+            .Command(ID_REFRESH, &CSchedDoc::OnRefresh)
+            .Command(ID_SUSPEND, [](CSchedDoc& doc) { doc.SetSuspended(true); })
+            .Update(ID_SUSPEND,
+                    [](CSchedDoc& doc, CCmdUI& ui) { ui.Enable(doc.m_engine.GetState() == EngineState::Running); })
+            .Command(ID_RESUME, [](CSchedDoc& doc) { doc.SetSuspended(false); })
+            .Update(ID_RESUME, [](CSchedDoc& doc, CCmdUI& ui) { ui.Enable(doc.IsSuspended()); })
+            .Command(ID_SUSPEND_RESUME, [](CSchedDoc& doc) { doc.SetSuspended(!doc.IsSuspended()); })
+            .Update(ID_SUSPEND_RESUME, [](CSchedDoc& doc, CCmdUI& ui) { ui.SetCheck(doc.IsSuspended()); })
+            .Command(ID_VIEW_GRID, &CSchedDoc::OnGrid)
+            .Update(ID_VIEW_GRID, &CSchedDoc::OnUpdateGrid)
+            .Command(ID_CHIME, [](CSchedDoc& doc) { doc.m_tray.HourlyChime(); })
+            .Command(ID_UPDATE_MAIN_ICON, [](CSchedDoc& doc) { doc.m_tray.UpdateMainIcon(); });
+    return map;
+}
+
+bool CSchedDoc::OnNewDocument()
+{
+    const bool wasOpened = m_images.Get() != nullptr;
+    const HWND window = *AfxGetMainWnd();
+    if (wasOpened || !m_images.Create() || !m_tray.Open(window, m_images.Get()))
+        return false;
+    m_environment.SetWindow(window);
+    LoadAll();
+    // The session may have ended while a question about a task was open.
+    if (GetViews().empty())
+        return false;
+
+    SetAutostart(true);
+    m_tray.UpdateMainIcon();
+    if (!m_engine.StartEngine(m_isFirstStartupOfDay))
+        SchedMessageBox(LoadText(IDS_CANNOT_START_ENGINE), MB_OK | MB_ICONERROR);
+    return true;
+}
+
+void CSchedDoc::LoadAll()
+{
+    m_schedule.LoadAll(
+        [] { return SchedMessageBox(LoadText(IDS_ASK_DELETE_CORRUPT), MB_YESNO | MB_ICONQUESTION) == IDYES; });
+    for (const TaskPtr& task : m_schedule.GetTasks())
+        UpdateTaskIcon(task);
+}
+
+void CSchedDoc::OnCloseDocument()
+{
+    m_engine.StopEngine();
+    m_tray.Close();
+    CDocument::OnCloseDocument();
+}
+
+void CSchedDoc::SaveSettings()
+{
+    if (!m_settings.Save())
+        SchedMessageBox(LoadText(IDS_CANNOT_SAVE_SETTINGS), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CSchedDoc::OnRefresh()
+{
+    m_environment.OnRefreshTaken();
+    const std::vector<TaskPtr> tasks = m_schedule.GetTasks();
+    if (std::ranges::any_of(tasks, &CSchedTask::IsBeingEdited))
+        return;
+    // A task whose key cannot be removed stays, disabled, for the user to delete.
+    for (const TaskPtr& task : tasks) {
+        if (task->GetRunState() == RunState::MarkedForDeletion)
+            RemoveTask(task);
+    }
+    UpdateAllViews();
+}
+
+void CSchedDoc::SetSuspended(bool suspended)
+{
+    m_engine.SetSuspended(suspended);
+    m_tray.SetSuspended(IsSuspended());
+}
+
+void CSchedDoc::OnGrid()
+{
+    m_settings.SetGridShown(!m_settings.IsGridShown());
+    SaveSettings();
+    UpdateAllViews();
+}
+
+void CSchedDoc::OnUpdateGrid(CCmdUI& ui)
+{
+    const auto* frame = dynamic_cast<CSchedFrame*>(AfxGetMainWnd());
+    ui.Enable(frame && frame->IsDayWeekLayout());
+    ui.SetCheck(m_settings.IsGridShown());
+}
+
+bool CSchedDoc::RunEndOfSessionTasks()
+{
+    const bool stillRunning = m_engine.RunEndOfSessionTasks();
+    m_tray.SetSuspended(IsSuspended());
+    return stillRunning;
+}
+
+void CSchedDoc::ResumeSession()
+{
+    m_engine.ResumeSession();
+    m_tray.SetSuspended(IsSuspended());
+}
+
+SchedTime CSchedDoc::GetShownDate() const
+{
+    return std::max(m_shownDate, GetCurrentSchedTime());
+}
+
+void CSchedDoc::SetShownDate(SchedTime date, CView* sender)
+{
+    m_shownDate = date;
+    UpdateAllViews(sender);
+}

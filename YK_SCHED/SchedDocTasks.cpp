@@ -1,0 +1,218 @@
+// What the user does to tasks.
+
+#include "SchedDoc.h"
+
+#include "SchedMessageBox.h"
+#include "model/CommandLine.h"
+
+#include <shlwapi.h>
+
+#include <climits>
+
+namespace {
+
+/// For DragQueryFile, in the place of an index.
+constexpr UINT kCountFiles = UINT_MAX;
+
+TaskPtr MakeTask(SchedTime time, TaskKind kind)
+{
+    CSchedSets sets;
+    sets.SetFromTime(time != kNever ? time : GetCurrentSchedTime());
+    const TaskPtr task = std::make_shared<CSchedTask>();
+    task->SetSets(sets);
+    task->SetKind(kind);
+    return task;
+}
+
+CString GetDroppedPath(HDROP drop, UINT index)
+{
+    const UINT length = DragQueryFileA(drop, index, nullptr, 0);
+    CString path;
+    DragQueryFileA(drop, index, path.GetBuffer(static_cast<int>(length)), length + 1);
+    path.ReleaseBuffer();
+    return path;
+}
+
+CString GetBareName(const CString& path)
+{
+    const std::string_view name = PathFindFileNameA(path);
+    return name.substr(0, name.find('.'));
+}
+
+std::optional<ResolvedCommand> FindExecutableOrTell(CSchedTask& task)
+{
+    std::optional<ResolvedCommand> command = GetExecutable(task);
+    if (!command)
+        SchedMessageBox(FormatText(IDS_PROGRAM_NOT_FOUND, task.GetScript()), MB_OK | MB_ICONEXCLAMATION);
+    return command;
+}
+
+/// Keeps the engine away from a task for the length of a scope.
+class EditingScope {
+public:
+    EditingScope(const CSchedule& schedule, CSchedTask& task) : m_task(task)
+    {
+        const auto lock = schedule.Lock();
+        task.SetBeingEdited(true);
+    }
+    EditingScope(const EditingScope&) = delete;
+    EditingScope& operator=(const EditingScope&) = delete;
+    ~EditingScope() { m_task.SetBeingEdited(false); }
+
+private:
+    CSchedTask& m_task;
+};
+
+} // namespace
+
+bool CheckExecutable(CSchedTask& task)
+{
+    return FindExecutableOrTell(task).has_value();
+}
+
+// The operations that open a dialog hold an InUse, since the end of the session may close the document meanwhile.
+
+void CSchedDoc::NewTask(SchedTime time, TaskKind kind, const TaskEditor& editor)
+{
+    OfferTask(MakeTask(time, kind), editor);
+}
+
+void CSchedDoc::NewTask(SchedTime time, const CString& text)
+{
+    const TaskPtr task = MakeTask(time, TaskKind::Message);
+    task->SetName(text);
+    task->ComputeNextLaunch(GetCurrentSchedTime());
+    AddTask(task);
+}
+
+void CSchedDoc::AddDroppedFiles(HDROP drop, SchedTime time, const TaskEditor& editor)
+{
+    CString commandLine;
+    CString name;
+    const UINT count = DragQueryFileA(drop, kCountFiles, nullptr, 0);
+    for (UINT index = 0; index < count; ++index) {
+        const CString path = GetDroppedPath(drop, index);
+        const char* separator = index > 0 ? " " : "";
+        commandLine += separator + QuotePath(path);
+        name += separator + GetBareName(path);
+    }
+    DragFinish(drop);
+
+    const TaskPtr task = MakeTask(time, TaskKind::Program);
+    task->SetName(name);
+    task->SetScript(commandLine);
+    task->SetFlag(TaskFlag::Disabled | TaskFlag::TrayIcon, true);
+    OfferTask(task, editor);
+}
+
+void CSchedDoc::OfferTask(const TaskPtr& task, const TaskEditor& editor)
+{
+    const InUse use(*this);
+    if (RunEditor(*task, editor))
+        AddTask(task);
+    OnRefresh();
+}
+
+void CSchedDoc::AddTask(const TaskPtr& task)
+{
+    const InUse use(*this);
+    m_schedule.AddTask(task);
+    StoreTask(task);
+    UpdateTaskIcon(task);
+    UpdateAllViews();
+}
+
+bool CSchedDoc::EditTask(TaskPtr task, const TaskEditor& editor)
+{
+    const InUse use(*this);
+    const bool confirmed = RunEditor(*task, editor);
+    if (confirmed && m_schedule.Contains(task)) {
+        StoreTask(task);
+        UpdateTaskIcon(task);
+    }
+    OnRefresh();
+    return confirmed;
+}
+
+bool CSchedDoc::RunEditor(CSchedTask& task, const TaskEditor& editor)
+{
+    const EditingScope editing(m_schedule, task);
+    CSchedTask before;
+    before.Copy(task);
+    CSchedTask edited;
+    edited.Copy(before);
+    if (!editor(edited))
+        return false;
+
+    const auto lock = m_schedule.Lock();
+    task.ApplyEdit(before, edited);
+    task.ComputeNextLaunch(GetCurrentSchedTime());
+    return true;
+}
+
+void CSchedDoc::RenameTask(TaskPtr task, const CString& name)
+{
+    if (!m_schedule.Contains(task))
+        return;
+    task->SetName(name);
+    m_tray.UpdateTaskIcon(task);
+    StoreTask(task);
+}
+
+void CSchedDoc::StoreTask(const TaskPtr& task)
+{
+    m_tasksChanged = true;
+    if (!task->Save())
+        SchedMessageBox(FormatText(IDS_CANNOT_SAVE_TASK, task->GetName()), MB_OK | MB_ICONEXCLAMATION);
+}
+
+void CSchedDoc::DeleteTask(TaskPtr task, bool ask)
+{
+    const InUse use(*this);
+    if (ask && SchedMessageBox(FormatText(IDS_ASK_DELETE_TASK, task->GetName()), MB_YESNO | MB_ICONQUESTION) != IDYES)
+        return;
+    if (!RemoveTask(task))
+        SchedMessageBox(FormatText(IDS_CANNOT_DELETE_TASK, task->GetName()), MB_OK | MB_ICONEXCLAMATION);
+    UpdateAllViews();
+}
+
+bool CSchedDoc::RemoveTask(const TaskPtr& task)
+{
+    if (!m_schedule.RemoveTask(task))
+        return false;
+    m_engine.CancelRun(*task);
+    m_tray.RemoveTaskIcon(task);
+    if (m_selection.task == task)
+        m_selection.task.reset();
+    m_tasksChanged = true;
+    return true;
+}
+
+void CSchedDoc::OnTrayIconClick(UINT iconId)
+{
+    const TaskPtr task = m_tray.GetTask(iconId);
+    if (!task)
+        return;
+    MessageBeep(task->IsRunning() ? MB_ICONEXCLAMATION : MB_OK);
+    RunTaskNow(task);
+}
+
+void CSchedDoc::UpdateTaskIcon(const TaskPtr& task)
+{
+    task->SetImageIndex(FindTaskImage(*task));
+    // The task may have deleted itself while a message about its program was open.
+    if (task->HasFlag(TaskFlag::TrayIcon) && !m_schedule.Contains(task))
+        return;
+    if (!m_tray.UpdateTaskIcon(task))
+        SchedMessageBox(LoadText(IDS_TRAY_FULL), MB_OK);
+}
+
+int CSchedDoc::FindTaskImage(CSchedTask& task)
+{
+    if (task.GetKind() == TaskKind::Message)
+        return kMessageImage;
+    if (task.GetScript().IsEmpty())
+        return kEmptyProgramImage;
+    const std::optional<ResolvedCommand> command = FindExecutableOrTell(task);
+    return command ? m_images.GetImageOfFile(command->file) : kProgramImage;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/Handle.h"
+#include "framework/String.h"
+
+#include <unordered_map>
+
+/// Loads a strip of square images in which white is transparent.
+UniqueImageList LoadImageStrip(UINT bitmapId, int imageWidth);
+
+/// The small images of the lists: those of the bitmap, followed by the icons of the tasks' programs.
+class CTaskImages {
+public:
+    bool Create();
+    HIMAGELIST Get() const { return m_images.Get(); }
+
+    /// The image of a file's icon, which all files with that icon share.
+    int GetImageOfFile(const CString& path);
+
+private:
+    UniqueImageList m_images;
+    std::unordered_map<int, int> m_imageBySystemIcon;
+};

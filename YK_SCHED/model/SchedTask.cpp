@@ -1,0 +1,168 @@
+#include "model/SchedTask.h"
+
+#include "model/SchedStore.h"
+
+namespace {
+
+constexpr char kDataValue[] = "Data";
+constexpr char kSetsValue[] = "Sets";
+constexpr char kNameValue[] = "Name";
+constexpr char kScriptValue[] = "Script";
+constexpr char kFolderValue[] = "Folder";
+
+} // namespace
+
+void CSchedTask::Copy(const CSchedTask& other)
+{
+    const std::scoped_lock lock(m_mutex, other.m_mutex);
+    m_name = other.m_name;
+    m_script = other.m_script;
+    m_folder = other.m_folder;
+    m_sets = other.m_sets;
+    m_data = other.m_data;
+}
+
+void CSchedTask::ApplyEdit(const CSchedTask& before, const CSchedTask& edited)
+{
+    const auto lock = Lock();
+    const TaskData live = m_data;
+    const bool isRunning = IsRunning();
+    const TaskFlag changed = before.GetFlags() ^ edited.GetFlags();
+    Copy(edited);
+    m_data.flags = (live.flags & ~changed) | (m_data.flags & changed);
+    m_data.lastLaunched = live.lastLaunched;
+    m_data.lastDuration = live.lastDuration;
+    m_data.runState = isRunning ? live.runState : RunState::Idle;
+    m_data.status = {};
+}
+
+bool CSchedTask::Load(CRegKey key)
+{
+    const auto data = ReadRegBinary(key, kDataValue, TaskData::kStoredSize);
+    const auto sets = ReadRegBinary(key, kSetsValue, CSchedSets::kStoredSize);
+    const auto name = key.ReadString(kNameValue);
+    const auto script = key.ReadString(kScriptValue);
+    const auto folder = key.ReadString(kFolderValue);
+    if (!data || !sets || !name || !script || !folder)
+        return false;
+
+    const auto lock = Lock();
+    m_data = TaskData::Decode(*data);
+    m_sets = CSchedSets::Decode(*sets);
+    m_name = *name;
+    m_script = *script;
+    m_folder = *folder;
+    m_key = std::move(key);
+    if (IsRunning())
+        m_data.runState = RunState::Idle;
+    return true;
+}
+
+bool CSchedTask::Save()
+{
+    const auto lock = Lock();
+    if (m_deleted)
+        return true;
+    return (m_key || CreateKey()) && m_key.WriteBinary(kDataValue, m_data.Encode()) &&
+           m_key.WriteBinary(kSetsValue, m_sets.Encode()) && m_key.WriteString(kNameValue, m_name) &&
+           m_key.WriteString(kScriptValue, m_script) && m_key.WriteString(kFolderValue, m_folder);
+}
+
+bool CSchedTask::CreateKey()
+{
+    const CRegKey section = GetTasksSectionKey();
+    if (!section)
+        return false;
+    const TaskId id = m_data.id != kNoTask ? m_data.id : FindFreeId(section, MakeTaskKeyName);
+    if (id == kNoTask)
+        return false;
+    m_key = CRegKey::Create(section.Get(), MakeTaskKeyName(id));
+    if (m_key)
+        m_data.id = id;
+    return static_cast<bool>(m_key);
+}
+
+void CSchedTask::SaveData() const
+{
+    const auto lock = Lock();
+    if (m_key)
+        m_key.WriteBinary(kDataValue, m_data.Encode());
+}
+
+bool CSchedTask::DeleteKey()
+{
+    const auto lock = Lock();
+    if (m_key && !GetTasksSectionKey().DeleteTree(MakeTaskKeyName(m_data.id)))
+        return false;
+    m_key = {};
+    m_deleted = true;
+    return true;
+}
+
+void CSchedTask::ComputeNextLaunch(SchedTime now)
+{
+    const auto lock = Lock();
+    const auto following = [this](SchedTime time) {
+        time += kSecondsPerMinute;
+        return HasFlag(TaskFlag::Continual) ? time : m_sets.NextOccurrence(time);
+    };
+
+    SchedTime next = kNever;
+    if (!HasFlag(TaskFlag::SessionEvents)) {
+        next = following(now);
+        if (HasFlag(TaskFlag::SkipNext) && next != kNever)
+            next = following(next);
+        SetFlag(TaskFlag::SkipNext, false);
+    }
+    m_data.nextLaunch = next;
+    if (m_data.runState == RunState::Waiting)
+        m_data.runState = RunState::Idle;
+    m_reminderShown = false;
+}
+
+void CSchedTask::ScheduleOnce(SchedTime time)
+{
+    const auto lock = Lock();
+    m_sets = {};
+    m_sets.SetFromTime(time);
+    m_data.scheduleKind = ScheduleKind::None;
+    SetFlag(TaskFlag::Disabled | TaskFlag::Boot, false);
+    // Searching from the minute itself finds the right one of two that the wall clock shows alike.
+    ComputeNextLaunch(time - kSecondsPerMinute);
+}
+
+bool CSchedTask::IsRunning() const
+{
+    const RunState state = GetRunState();
+    return state == RunState::Starting || state == RunState::Running;
+}
+
+void CSchedTask::SetFlag(TaskFlag flags, bool on)
+{
+    const auto lock = Lock();
+    m_data.flags = on ? m_data.flags | flags : m_data.flags & ~flags;
+}
+
+CString CSchedTask::GetMessageText() const
+{
+    const auto lock = Lock();
+    return m_name + m_script;
+}
+
+void CSchedTask::SetMessageText(const CString& text)
+{
+    const auto lock = Lock();
+    const int lineEnd = text.Find('\r');
+    m_name = lineEnd == CString::kNotFound ? text : text.Left(lineEnd);
+    m_script = text.Mid(m_name.GetLength());
+}
+
+CString CSchedTask::GetWorkingFolder() const
+{
+    CString folder = GetFolder().Trim("\"");
+    if (folder.IsEmpty()) {
+        GetTempPathA(MAX_PATH, folder.GetBuffer(MAX_PATH));
+        folder.ReleaseBuffer();
+    }
+    return folder;
+}

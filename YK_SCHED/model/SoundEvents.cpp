@@ -1,0 +1,103 @@
+#include "model/SoundEvents.h"
+
+#include "framework/RegKey.h"
+#include "model/Autostart.h"
+#include "res/SchedIds.h"
+
+#include <mmsystem.h>
+
+namespace {
+
+constexpr char kSchemePath[] = "AppEvents\\Schemes\\Apps\\RERodedudar";
+constexpr char kSchemeLabel[] = "RE Rodedudar";
+
+struct BuiltInSound {
+    int number;
+    UINT labelId;
+    const char* fileName;
+};
+
+constexpr BuiltInSound kBuiltInSounds[] = {
+    {kDayChime, IDS_SOUND_DAY_CHIME, "Daytime.wav"},   {kNightChime, IDS_SOUND_NIGHT_CHIME, "Nighttim.wav"},
+    {kLaunchSound, IDS_SOUND_LAUNCH, "AtStart.wav"},   {kNotLaunchedSound, IDS_SOUND_NOT_LAUNCHED, "Failed.wav"},
+    {kSuccessSound, IDS_SOUND_SUCCESS, "Success.wav"}, {kFailureSound, IDS_SOUND_FAILURE, "Failure.wav"},
+};
+
+CString GetLabelKeyPath(int sound)
+{
+    return FormatText("AppEvents\\EventLabels\\RERodedudarSound%d", sound);
+}
+
+CString GetEventKeyPath(int sound)
+{
+    return FormatText("%s\\RERodedudarSound%d", kSchemePath, sound);
+}
+
+CString GetFileKeyPath(int sound)
+{
+    return GetEventKeyPath(sound) + "\\.current";
+}
+
+bool ReadDefaultValue(const CString& keyPath, CString& text)
+{
+    const std::optional<CString> value = CRegKey::Open(HKEY_CURRENT_USER, keyPath).ReadString(nullptr);
+    if (value)
+        text = *value;
+    return value.has_value();
+}
+
+bool WriteDefaultValue(const char* keyPath, const char* text)
+{
+    return CRegKey::Create(HKEY_CURRENT_USER, keyPath).WriteString(nullptr, text);
+}
+
+bool CreateScheme()
+{
+    return CRegKey::Open(HKEY_CURRENT_USER, kSchemePath) || WriteDefaultValue(kSchemePath, kSchemeLabel);
+}
+
+} // namespace
+
+bool ReadSoundLabel(int sound, CString& label)
+{
+    return ReadDefaultValue(GetLabelKeyPath(sound), label);
+}
+
+bool ReadSoundPath(int sound, CString& path)
+{
+    return ReadDefaultValue(GetFileKeyPath(sound), path);
+}
+
+bool WriteSoundEvent(int sound, const CString& label, const char* path)
+{
+    if (!CreateScheme() || !WriteDefaultValue(GetLabelKeyPath(sound), label))
+        return false;
+    CString existing;
+    if (!path && ReadSoundPath(sound, existing))
+        return true;
+    return WriteDefaultValue(GetFileKeyPath(sound), path ? path : "");
+}
+
+bool DeleteSoundEvent(int sound)
+{
+    return CRegKey::DeleteTree(HKEY_CURRENT_USER, GetEventKeyPath(sound)) &&
+           CRegKey::DeleteTree(HKEY_CURRENT_USER, GetLabelKeyPath(sound));
+}
+
+void RegisterDefaultSounds()
+{
+    const CString program = GetProgramPath();
+    const CString folder = program.Left(program.ReverseFind('\\') + 1);
+    for (const BuiltInSound& sound : kBuiltInSounds) {
+        CString label;
+        if (!ReadSoundLabel(sound.number, label))
+            WriteSoundEvent(sound.number, LoadText(sound.labelId), folder + sound.fileName);
+    }
+}
+
+void PlaySoundEvent(int sound)
+{
+    CString path;
+    if (sound != kNoSound && ReadSoundPath(sound, path) && !path.IsEmpty())
+        PlaySoundA(path, nullptr, SND_FILENAME | SND_ASYNC);
+}

@@ -1,0 +1,82 @@
+// The numbers of the scheduler's commands, strings, images and frame resources. The resource script includes this too.
+#pragma once
+
+#include "framework/StandardIds.h"
+
+// Menu, accelerators, icon, toolbar and document string
+#define IDR_SCHEDULER 30000
+
+#define IDB_TASK_IMAGES 30203
+#define IDB_TRAY_IMAGES 30212
+
+#define IDD_ABOUT 100
+#define IDD_END_SESSION 30216
+#define IDC_END_SESSION_CLOSE 30490
+
+// Commands; the string of the same number is the prompt.
+#define ID_TASK_RUN 10112
+#define ID_SUSPEND 10182
+#define ID_RESUME 10183
+#define ID_CUSTOMIZE 10315
+#define ID_HELP_CONTENTS 10316
+#define ID_TASK_DELETE 30110
+#define ID_TASK_PROPERTIES 30111
+#define ID_CHIME 30300
+#define ID_SUSPEND_RESUME 30301
+#define ID_SHUT_DOWN 30303
+#define ID_RESIZE_COLUMNS 30305
+#define ID_VIEW_OVERVIEW 30310
+#define ID_VIEW_DAY 30311
+#define ID_VIEW_GRID 30313
+#define ID_VIEW_WEEK 30314
+#define ID_UPDATE_MAIN_ICON 30320
+#define ID_REFRESH 30505
+
+// Captions
+#define IDS_MESSAGE_CAPTION 30103
+#define IDS_REMINDER_CAPTION 30109
+#define IDS_CAPTION 30126
+#define IDS_TRAY_TIP 30184
+
+// Pieces of a time's text
+#define IDS_NEVER 30086
+#define IDS_TODAY 30087
+#define IDS_AT_TIME 30088
+#define IDS_TODAY_IN_SENTENCE 30114
+#define IDS_ON_DATE 30115
+
+// Statuses. Tasks store these numbers.
+#define IDS_STATUS_MISSED 30090
+#define IDS_STATUS_FAILED 30092
+#define IDS_STATUS_CANCELED 30094
+#define IDS_STATUS_NO_START_FOLDER 30095
+#define IDS_STATUS_DID_NOT_RUN 30096
+#define IDS_STATUS_MESSAGE_RECEIVED 30104
+#define IDS_STATUS_MESSAGE_CANCELED 30105
+#define IDS_STATUS_WAITING_FOR_POWER 30135
+#define IDS_STATUS_WAITING_FOR_IDLE 30136
+#define IDS_STATUS_WAITING_FOR_SEMAPHORE 30138
+
+// Labels of the built-in sounds
+#define IDS_SOUND_DAY_CHIME 30139
+#define IDS_SOUND_NIGHT_CHIME 30140
+#define IDS_SOUND_LAUNCH 30141
+#define IDS_SOUND_NOT_LAUNCHED 30142
+#define IDS_SOUND_SUCCESS 30143
+#define IDS_SOUND_FAILURE 30144
+
+// Questions and messages
+#define IDS_ASK_DELETE_CORRUPT 30093
+#define IDS_REMIND_PROGRAM 30107
+#define IDS_REMIND_MESSAGE 30108
+#define IDS_ASK_RUN_MISSED 30124
+#define IDS_ASK_RUN 30125
+#define IDS_ASK_DELETE_TASK 30127
+#define IDS_TRAY_FULL 30128
+#define IDS_ASK_SHUT_DOWN 30130
+#define IDS_PROGRAM_NOT_FOUND 30145
+#define IDS_CANNOT_SAVE_TASK 31000
+#define IDS_CANNOT_DELETE_TASK 31001
+#define IDS_CANNOT_SAVE_SETTINGS 31002
+#define IDS_CANNOT_START_ENGINE 31003
+#define IDS_CANNOT_REMOVE_AUTOSTART 31004

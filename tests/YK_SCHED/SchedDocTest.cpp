@@ -1,0 +1,205 @@
+#include "SchedDoc.h"
+
+#include "SchedFrame.h"
+#include "SchedMessageBox.h"
+#include "SchedTestSupport.h"
+#include "model/SchedStore.h"
+#include "support/AppTest.h"
+
+#include <shlobj.h>
+
+namespace {
+
+class SchedDoc : public AppTest<CSchedApp> {
+protected:
+    CSchedFrame& Frame() { return dynamic_cast<CSchedFrame&>(*m_app.GetMainWnd()); }
+    CSchedDoc& Doc() { return dynamic_cast<CSchedDoc&>(*Frame().GetActiveDocument()); }
+
+    TaskPtr AddProgram(const CString& commandLine, TaskFlag flags = TaskFlag::None)
+    {
+        Doc().NewTask(kNever, TaskKind::Program, [&](CSchedTask& task) {
+            task.SetName("Job");
+            task.SetScript(commandLine);
+            task.SetFolder(TestFolder());
+            task.SetFlag(flags, true);
+            return true;
+        });
+        return Doc().GetSchedule().GetTasks().back();
+    }
+
+    static std::size_t CountStoredTasks() { return GetTasksSectionKey().GetSubKeyNames().size(); }
+};
+
+TEST_F(SchedDoc, OnlyAConfirmedTaskIsAdded)
+{
+    Doc().NewTask(June(3, 10, 0), TaskKind::Program, [](CSchedTask&) { return false; });
+    EXPECT_EQ(CountStoredTasks(), 0u);
+
+    Doc().NewTask(June(3, 14, 30), "Call home");
+    const TaskPtr task = Doc().GetSchedule().GetTasks().at(0);
+    EXPECT_EQ(task->GetNextLaunch(), June(3, 14, 30));
+    EXPECT_EQ(task->GetImageIndex(), kMessageImage);
+    EXPECT_EQ(CountStoredTasks(), 1u);
+
+    EXPECT_FALSE(Doc().EditTask(task, [](CSchedTask& copy) {
+        copy.SetName("Changed");
+        return false;
+    }));
+    EXPECT_STREQ(task->GetName(), "Call home");
+    EXPECT_FALSE(task->IsBeingEdited());
+}
+
+TEST_F(SchedDoc, AnEditKeepsWhatARunDidMeanwhile)
+{
+    const ChildGate gate;
+    const TaskPtr task = AddProgram(gate.GetCommand(), TaskFlag::DisableAfterRun);
+    Doc().EditTask(task, [&](CSchedTask&) {
+        Doc().RunTaskNow(task);
+        return true;
+    });
+    EXPECT_TRUE(task->IsRunning());
+    EXPECT_NE(task->GetLastLaunched(), kNever);
+
+    Doc().EditTask(task, [&](CSchedTask& copy) {
+        gate.Open();
+        EXPECT_SOON(!task->IsRunning());
+        copy.SetFlag(TaskFlag::Confirm, true);
+        return true;
+    });
+    EXPECT_EQ(task->GetRunState(), RunState::Idle);
+    EXPECT_EQ(task->GetFlags(), TaskFlag::DisableAfterRun | TaskFlag::Disabled | TaskFlag::Confirm);
+}
+
+TEST_F(SchedDoc, TasksDeleteThemselvesOnceNoSheetIsOpen)
+{
+    const TaskPtr edited = AddProgram("");
+    const TaskPtr marked[] = {AddProgram("", TaskFlag::DeleteAfterRun), AddProgram("", TaskFlag::DeleteAfterRun)};
+    Doc().EditTask(edited, [&](CSchedTask&) {
+        for (const TaskPtr& task : marked) {
+            Doc().RunTaskNow(task);
+            EXPECT_SOON_EQ(task->GetRunState(), RunState::MarkedForDeletion);
+        }
+        PumpMessages();
+        EXPECT_EQ(CountStoredTasks(), 3u);
+        return false;
+    });
+    EXPECT_EQ(CountStoredTasks(), 1u);
+
+    Doc().RunTaskNow(AddProgram("", TaskFlag::DeleteAfterRun));
+    EXPECT_SOON_EQ(CountStoredTasks(), 1u);
+}
+
+TEST_F(SchedDoc, DeletingARunningTaskAsksAndDoesNotWait)
+{
+    const ChildGate gate;
+    const TaskPtr task = AddProgram(gate.GetCommand(), TaskFlag::TrayIcon);
+    Doc().SetSelection({kNever, task});
+    Doc().RunTaskNow(task);
+    ASSERT_SOON(task->GetRunState() == RunState::Running);
+
+    ExpectMessageBox("delete\n\"Job\"\nfrom your list", IDNO);
+    Doc().DeleteTask(task, true);
+    EXPECT_EQ(CountStoredTasks(), 1u);
+    ExpectMessageBox("delete\n\"Job\"\nfrom your list", IDYES);
+    Doc().DeleteTask(task, true);
+    EXPECT_SOON_EQ(task.use_count(), 1);
+    EXPECT_EQ(CountStoredTasks(), 0u);
+}
+
+TEST_F(SchedDoc, DroppedFilesBecomeADisabledTask)
+{
+    constexpr char kPaths[] = "c:\\my tools\\a.old.exe\0c:\\docs\\b.txt\0";
+    const HGLOBAL drop = GlobalAlloc(GPTR, sizeof(DROPFILES) + sizeof kPaths);
+    auto* header = static_cast<DROPFILES*>(drop);
+    header->pFiles = sizeof(DROPFILES);
+    std::ranges::copy(kPaths, reinterpret_cast<char*>(header + 1));
+
+    ExpectMessageBox("Cannot find file or executable module for:\n\n\"c:\\my tools");
+    Doc().AddDroppedFiles(static_cast<HDROP>(drop), June(3, 10, 0), [](CSchedTask&) { return true; });
+    const TaskPtr task = Doc().GetSchedule().GetTasks().at(0);
+    EXPECT_STREQ(task->GetName(), "a b");
+    EXPECT_STREQ(task->GetScript(), "\"c:\\my tools\\a.old.exe\" c:\\docs\\b.txt");
+    EXPECT_EQ(task->GetFlags(), TaskFlag::Disabled | TaskFlag::TrayIcon);
+    EXPECT_EQ(task->GetNextLaunch(), June(3, 10, 0));
+}
+
+TEST_F(SchedDoc, TrayIconsRunTheirTasksWithTheChosenClick)
+{
+    std::vector<TaskPtr> tasks;
+    for (std::size_t slot = 0; slot < CSchedTray::kSlotCount; ++slot)
+        tasks.push_back(AddProgram("", TaskFlag::TrayIcon));
+    ExpectMessageBox("Cannot add icon to the taskbar");
+    AddProgram("", TaskFlag::TrayIcon);
+    Doc().DeleteTask(tasks[4], false);
+    const TaskPtr task = AddProgram("", TaskFlag::TrayIcon);
+
+    Doc().GetSettings().SetTrayClick(TrayClick::Double);
+    Frame().SendMessage(0x466, 30005, WM_LBUTTONDOWN);
+    Frame().SendMessage(0x466, 30021, WM_LBUTTONDBLCLK);
+    EXPECT_EQ(task->GetLastLaunched(), kNever);
+    Frame().SendMessage(0x466, 30005, WM_LBUTTONDBLCLK);
+    EXPECT_NE(task->GetLastLaunched(), kNever);
+}
+
+TEST_F(SchedDoc, TasksOfOneProgramShareAnImage)
+{
+    const int builtIn = ImageList_GetImageCount(Doc().GetSmallImages());
+    EXPECT_EQ(AddProgram("notepad a.txt")->GetImageIndex(), builtIn);
+    EXPECT_EQ(AddProgram("notepad.exe")->GetImageIndex(), builtIn);
+    EXPECT_EQ(AddProgram("")->GetImageIndex(), kEmptyProgramImage);
+}
+
+TEST_F(SchedDoc, ACancelledLogOffResumesTheEngine)
+{
+    const auto isSuspended = [&] { return Frame().GetCommandState(ID_SUSPEND_RESUME).Checked(); };
+    EXPECT_TRUE(Frame().SendMessage(WM_QUERYENDSESSION));
+    EXPECT_EQ(isSuspended(), true);
+    Frame().SendMessage(WM_ENDSESSION, FALSE);
+    EXPECT_EQ(isSuspended(), false);
+}
+
+TEST_F(SchedDoc, TheSessionMayEndUnderAnOpenSheet)
+{
+    Doc().EditTask(AddProgram("notepad", TaskFlag::TrayIcon), [&](CSchedTask&) {
+        Frame().SendMessage(WM_ENDSESSION, TRUE);
+        return false;
+    });
+    EXPECT_EQ(m_app.GetMainWnd(), nullptr);
+    EXPECT_EQ(CountStoredTasks(), 1u);
+}
+
+TEST_F(SchedDoc, TheFrameSwitchesLayoutsAndTheCalendarKeepsItsWidth)
+{
+    Frame().MoveWindow(CRect(0, 0, 700, 400));
+    EXPECT_EQ(Frame().GetCommandState(ID_VIEW_GRID).Enabled(), false);
+    Frame().SwitchView(RUNTIME_CLASS(CView), RUNTIME_CLASS(CView));
+    Frame().SendCommand(ID_VIEW_GRID);
+    EXPECT_FALSE(Doc().GetSettings().IsGridShown());
+    ASSERT_EQ(Doc().GetViews().size(), 2u);
+    const CView& calendar = *Doc().GetViews()[0];
+    EXPECT_EQ(Frame().GetActiveView(), Doc().GetViews()[1]);
+    EXPECT_EQ(calendar.GetWindowRect().Width(), 226);
+
+    const Window splitter = calendar.GetParent().GetSafeHwnd();
+    const int bar = calendar.GetRectInParent().left - 2;
+    DragMouse(splitter, {bar, 50}, splitter, {bar - 74, 50});
+    Frame().MoveWindow(CRect(0, 0, 900, 400));
+    EXPECT_EQ(calendar.GetWindowRect().Width(), 300);
+    EXPECT_EQ(calendar.GetWindowRect().right, splitter.Rect().right);
+
+    Frame().SwitchView(RUNTIME_CLASS(CView));
+    EXPECT_EQ(Doc().GetViews().size(), 1u);
+    EXPECT_EQ(Frame().GetActiveView()->GetWindowRect().Width(), Frame().GetClientRect().Width());
+}
+
+TEST(SchedMessageBox, BoxesOpenASecondApart)
+{
+    const ULONGLONG start = GetTickCount64();
+    for (const char* text : {"first", "second"}) {
+        ExpectMessageBox(text);
+        SchedMessageBox(text, MB_OK);
+    }
+    EXPECT_GE(GetTickCount64() - start, 950u);
+}
+
+} // namespace
