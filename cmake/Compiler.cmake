@@ -27,7 +27,7 @@ find_program(CCACHE ccache)
 if(CCACHE)
     foreach(language IN ITEMS C CXX)
         set(CMAKE_${language}_COMPILER_LAUNCHER
-            env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+            env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1 CCACHE_PCH_EXTSUM=1
             CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
         set(CMAKE_${language}_USE_RESPONSE_FILE_FOR_INCLUDES OFF)
     endforeach()

@@ -7,7 +7,8 @@
 
 Program::Program(std::string_view name, std::string_view arguments)
 {
-    std::string commandLine = '"' + ProgramPath(name) + '"' + (arguments.empty() ? "" : " ") + std::string(arguments);
+    const std::string path = name.find(':') == 1 ? std::string(name) : ProgramPath(name);
+    std::string commandLine = '"' + path + '"' + (arguments.empty() ? "" : " ") + std::string(arguments);
     STARTUPINFO startup{.cb = sizeof startup};
     PROCESS_INFORMATION process{};
     if (!CreateProcess(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, TestFolder().c_str(), &startup,

@@ -8,7 +8,7 @@
 /// with this object; if it has crashed by then, the test fails.
 class Program {
 public:
-    /// `name` is a file beside the test program, whose CMakeLists.txt lists it under NEEDS.
+    /// `name` is a full path, or a file beside the test program, whose CMakeLists.txt lists it under NEEDS.
     explicit Program(std::string_view name, std::string_view arguments = "");
     ~Program();
 

@@ -33,10 +33,11 @@ std::pair<std::string, const char*> OwnModuleAt(const void* address)
 std::string DescribeAddresses(std::span<void* const> addresses)
 {
     constexpr ptrdiff_t kTextSectionStart = 0x1000;
+    constexpr const char* kProcessor = sizeof(void*) == 8 ? "x86_64" : "i686";
     std::ostringstream script;
     for (const void* address : addresses) {
         if (const auto [path, base] = OwnModuleAt(address); base) {
-            script << "x86_64-w64-mingw32-addr2line -Cfipse '" << LinuxPath(path) << "' -j .text " << std::hex
+            script << kProcessor << "-w64-mingw32-addr2line -Cfipse '" << LinuxPath(path) << "' -j .text " << std::hex
                    << static_cast<const char*>(address) - base - kTextSectionStart << '\n';
         }
     }

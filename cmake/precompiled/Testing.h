@@ -1,0 +1,4 @@
+// What most tests use.
+#include "System.h"
+
+#include <gmock/gmock.h>
