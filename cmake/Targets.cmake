@@ -11,12 +11,16 @@ function(yk_add_resources name script)
     # The preprocessor reports what is included, but not the images and sounds that the script names.
     file(GLOB_RECURSE assets CONFIGURE_DEPENDS ${folder}/*)
     list(FILTER assets EXCLUDE REGEX "\\.(cpp|h|rc)$")
+    # Relative paths, because windres cannot pass on one with a blank in it.
+    file(RELATIVE_PATH root ${CMAKE_CURRENT_BINARY_DIR} ${PROJECT_SOURCE_DIR})
+    file(RELATIVE_PATH here ${CMAKE_CURRENT_BINARY_DIR} ${CMAKE_CURRENT_SOURCE_DIR})
+    file(RELATIVE_PATH input ${CMAKE_CURRENT_BINARY_DIR} ${script})
+    cmake_path(GET input PARENT_PATH beside)
     add_custom_command(OUTPUT ${object}
         COMMAND ${CMAKE_RC_COMPILER} --codepage=1252 --use-temp-file -O coff
-            -I ${folder} -I ${CMAKE_CURRENT_SOURCE_DIR} -I ${CMAKE_CURRENT_SOURCE_DIR}/include
-            -I ${PROJECT_SOURCE_DIR} -I ${PROJECT_SOURCE_DIR}/platform/framework/include
-            --preprocessor-arg=-MMD --preprocessor-arg=-MF${object}.d --preprocessor-arg=-MT${object}
-            ${script} ${object}
+            -I ${beside} -I ${here} -I ${here}/include -I ${root} -I ${root}/platform/framework/include
+            --preprocessor-arg=-MMD --preprocessor-arg=-MF${name}.o.d --preprocessor-arg=-MT${name}.o
+            ${input} ${name}.o
         DEPENDS ${script} ${assets}
         DEPFILE ${object}.d
         COMMENT "Compiling resources ${name}"
@@ -44,9 +48,9 @@ endfunction()
 function(yk_add_library name)
     cmake_parse_arguments(arg "" "RESOURCES" "LINK;COMMON" ${ARGN})
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS *.cpp)
-    add_library(${name} SHARED ${sources})
+    add_library(${name} SHARED CMakeLists.txt ${sources})
     string(TOUPPER ${name}_BUILD building)
-    set_target_properties(${name} PROPERTIES PREFIX "" DEFINE_SYMBOL ${building})
+    set_target_properties(${name} PROPERTIES PREFIX "" DEFINE_SYMBOL ${building} LINKER_LANGUAGE CXX)
     if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/include)
         target_include_directories(${name} PUBLIC include PRIVATE src)
     else()
