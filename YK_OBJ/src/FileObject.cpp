@@ -7,6 +7,8 @@
 #include "obj/PathNode.h"
 
 #include <direct.h>
+#include <vector>
+#include <winioctl.h>
 
 namespace {
 
@@ -60,11 +62,26 @@ std::optional<WIN32_FILE_ATTRIBUTE_DATA> QueryEntry(const CString& path)
                                      found.ftLastWriteTime,  found.nFileSizeHigh,  found.nFileSizeLow};
 }
 
+/// Opens a file or directory without getting in anybody's way.
+UniqueFile OpenForQuery(const char* path, DWORD flags = 0)
+{
+    return UniqueFile(CreateFileA(path, FILE_READ_ATTRIBUTES, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                  nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags, nullptr));
+}
+
+/// False for a link of Wine's host system, which only has the attribute: removing it would remove what it points to.
+bool IsReparsePoint(const char* path)
+{
+    const UniqueFile link = OpenForQuery(path, FILE_FLAG_OPEN_REPARSE_POINT);
+    std::vector<BYTE> data(MAXIMUM_REPARSE_DATA_BUFFER_SIZE);
+    DWORD size = 0;
+    return link && DeviceIoControl(link.Get(), FSCTL_GET_REPARSE_POINT, nullptr, 0, data.data(),
+                                   MAXIMUM_REPARSE_DATA_BUFFER_SIZE, &size, nullptr);
+}
+
 std::optional<FileIdentity> QueryIdentity(const char* path)
 {
-    const UniqueFile file(CreateFileA(path, FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const UniqueFile file = OpenForQuery(path);
     BY_HANDLE_FILE_INFORMATION information;
     if (!file || !GetFileInformationByHandle(file.Get(), &information))
         return std::nullopt;
@@ -215,14 +232,14 @@ bool CDirectoryObject::Create(CreateMode)
 bool CDirectoryObject::Remove()
 {
     const CString path = GetFullName();
-    const bool isLink = !path.IsEmpty() && IsLink();
-    if (path.IsEmpty() || !RemoveDirectoryA(path))
+    if (path.IsEmpty())
         return false;
-    // Wine claims to have removed a link of the host system that is still there.
-    if (isLink && Exists()) {
+    if (IsLink() && !IsReparsePoint(path)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }
+    if (!RemoveDirectoryA(path))
+        return false;
     GetPathNode()->SetDeleted();
     return true;
 }

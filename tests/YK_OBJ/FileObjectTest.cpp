@@ -136,8 +136,13 @@ TEST_F(FileObject, IsRecognisedThroughALink)
     EXPECT_TRUE(Node("link\\A.TXT")->IsSameAs(*Node("real\\a.txt")));
     EXPECT_FALSE(Node("link\\b.txt")->IsSameAs(*Node("real\\a.txt")));
     EXPECT_TRUE(Node("link")->NewChildObject("new", true)->IsSameAs(*Node("real")->NewChildObject("NEW", true)));
+}
 
+TEST_F(FileObject, RemovingALinkLeavesItsTarget)
+{
+    MakeTestFolder("empty");
+    MakeSymlink("link", "empty");
     const bool removed = Node("link")->Object()->Remove();
     EXPECT_EQ(removed, !TestPathExists("link"));
-    EXPECT_TRUE(TestPathExists("real\\a.txt"));
+    EXPECT_TRUE(TestPathExists("empty"));
 }
