@@ -4,12 +4,22 @@
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 export WINEDEBUG=${WINEDEBUG:--all}
 
+# Makes the prefix that WINEPREFIX names.
+make_prefix() {
+    mkdir -p "$WINEPREFIX"
+    wine wineboot --init
+    # Debian's Wine looks for its own fonts in the wrong folder, and would draw caption buttons as letters.
+    ln -sf /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 'Courier New' /d 'Liberation Mono' /f >/dev/null
+    wineserver --wait
+}
+
 # Prints the folder of a prefix that is cheap to copy, and makes it on first use. Wine's own programs, which are
 # nearly all of a prefix's size, are moved aside and linked to.
 prefix_template() {
     local cache=${XDG_CACHE_HOME:-$HOME/.cache}/yk
     local recipe
-    recipe=$(declare -f make_prefix_template && dpkg-query -W -f '${Version}${db:Status-Status}' 'wine[36][24]')
+    recipe=$(declare -f make_prefix make_prefix_template && dpkg-query -W -f '${Version}${db:Status-Status}' 'wine[36][24]')
     local template
     template=$cache/prefix-$(cksum <<<"$recipe" | cut -d' ' -f1)
     mkdir -p "$cache"
@@ -25,7 +35,8 @@ make_prefix_template() {
     local -x WINEPREFIX=$template/prefix DISPLAY= LC_ALL=C.UTF-8
     rm -rf "$template"
     mkdir -p "$template/programs"
-    wine wineboot --init
+    make_prefix
+    wine reg add 'HKCU\Software\Wine\Drivers' /v Audio /d '' /f >/dev/null
     wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null
     # There is no window manager, and Wine would wait two seconds for one whenever a window closes.
     wine reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /d N /f >/dev/null

@@ -41,7 +41,9 @@ std::string DescribeAddresses(std::span<void* const> addresses)
                    << static_cast<const char*>(address) - base - kTextSectionStart << '\n';
         }
     }
-    return RunLinux("{ :\n" + script.str() + "} | grep -v -e '[?][?]' -e ' gtest' -e Watchdog.cpp | uniq | cut -c-200")
+    // The 32-bit addr2line drops the first character of a mangled name.
+    return RunLinux("{ :\n" + script.str() + "} | sed 's/^Z/_Z/' | " + kProcessor +
+                    "-w64-mingw32-c++filt -n | grep -v -e '[?][?]' -e ' gtest' -e Watchdog.cpp | uniq | cut -c-200")
         .output;
 }
 
