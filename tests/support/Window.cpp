@@ -67,6 +67,9 @@ RECT Window::Rect() const
 
 Window Window::Item(int id) const
 {
+    // The dialog's own control comes first: deep in a file dialog, another window has the id of OK.
+    if (const Window child = GetDlgItem(m_handle, id); child.IsVisible())
+        return child;
     return FindBelow(*this, std::to_string(id), [&](Window window) { return window.Id() == id; });
 }
 

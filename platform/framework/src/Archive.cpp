@@ -27,6 +27,9 @@ std::vector<const CSerialClass*>& KnownClasses()
 
 } // namespace
 
+// Named here to be exported.
+constexpr int CArchive::kMaxDepth;
+
 CSerialClass::CSerialClass(const CRuntimeClass* runtimeClass, std::string_view name, std::uint16_t schema)
     : m_runtimeClass(runtimeClass), m_name(name), m_schema(schema)
 {

@@ -2,6 +2,10 @@
 
 #include "framework/MessageMap.h"
 
+// Named here to be exported.
+constexpr int CControl::kNone;
+constexpr int CComboBox::kField;
+
 bool CControl::Create(DWORD style, const CRect& rect, HWND parent, UINT id, DWORD exStyle)
 {
     return Create("", style, rect, parent, id, exStyle);

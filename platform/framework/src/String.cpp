@@ -42,6 +42,10 @@ const CaseTable& LowerCase()
 
 } // namespace
 
+// A constant of an exported class is exported only if it is named here; a user that binds a reference to it needs that.
+constexpr int CString::kNotFound;
+constexpr const char* CString::kWhiteSpace;
+
 CString CString::Left(int count) const
 {
     return View().substr(0, Clamp(count));
