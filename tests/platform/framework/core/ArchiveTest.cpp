@@ -44,8 +44,8 @@ const CSerialClass kStrangerClass(RUNTIME_CLASS(Stranger), "Stranger", 0);
 
 const std::string kNewNode = "\xFF\xFF\0\0\4\0Node"s;
 // Node is number 1, its three objects are 2 to 4, and so Leaf is 5.
-const std::string kTree = kNewNode + "\2C:\2\0"s + "\1\x80\1x\1\0"s + "\1\x80\1y\1\0"s + "\xFF\xFF\2\0\4\0Leaf\0\0\0"s +
-                          "\5\x80\1z\0\0"s;
+const std::string kTree =
+    kNewNode + "\2C:\2\0"s + "\1\x80\1x\1\0"s + "\1\x80\1y\1\0"s + "\xFF\xFF\2\0\4\0Leaf\0\0\0"s + "\5\x80\1z\0\0"s;
 
 std::string Store(Node& root)
 {

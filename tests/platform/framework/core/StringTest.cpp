@@ -41,7 +41,8 @@ TEST(FormatText, FollowsPrintfForEveryWidthOfInteger)
     EXPECT_EQ(FormatText("%5d|%-5d|%05d|%+d|%.3d", 42, 42, -42, 42, 7), "   42|42   |-0042|+42|007");
     EXPECT_EQ(FormatText("%d %lu %I64d", 5'000'000'000LL, UINT64_MAX, -1), "5000000000 18446744073709551615 -1");
     EXPECT_EQ(FormatText("%02X %x %u %c%c", '\xE4', -1, std::int16_t{-1}, 'a', 66), "E4 ffffffff 65535 aB");
-    EXPECT_EQ(FormatText("%-4s|%4.2s|%*s|%.1f%%", "a", std::string("bcd"), 3, CString("e"), 2.26), "a   |  bc|  e|2.3%");
+    EXPECT_EQ(FormatText("%-4s|%4.2s|%*s|%.1f%%", "a", std::string("bcd"), 3, CString("e"), 2.26),
+              "a   |  bc|  e|2.3%");
 }
 
 TEST(FormatText, SurvivesPatternsThatDoNotFitTheArguments)
