@@ -125,11 +125,11 @@ private:
     void HidePanes();
     void OnGetMinMaxInfo(MINMAXINFO& info);
     void OnStopTracking(const SplitterHit& hit, CPoint point);
+    void ShowColumnsOfPanes();
 
     // MainWndPanes.cpp
     const CYKPaneInfo* GetActiveCell() const;
     CUnknownObject* GetActiveObject() const;
-    bool IsDiskFileActive() const;
     bool SetPanel(PaneKind kind, int column, int row, PaneStyle style);
     bool SetColumnPanel(PaneKind kind, int column, int row = kTopRow);
     void OnPaneKind(UINT kind);
@@ -159,7 +159,7 @@ private:
     void OnColumnQuickView(UINT command);
     void OnUpdateColumnQuickView(CCmdUI& ui);
     void OnToggleQuickView();
-    void OfferObject(const CYKPaneInfo& cell, CUnknownObject* object);
+    void OfferObjectOf(const CYKPaneInfo& source, const CYKPaneInfo& taker);
 
     // MainWndDos.cpp
     void OnStepThroughHistory(UINT command);

@@ -69,6 +69,8 @@ private:
     void NumberCells();
     void SetVisible(CYKPaneInfo& cell, bool visible);
     void SetEmpty(CYKPaneInfo& cell);
+    /// Shows the first other pane unless one is visible.
+    void ShowAnyPaneBut(const CYKPaneInfo& except);
 
     bool CreatePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style);
     bool ReplacePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style);
@@ -76,7 +78,7 @@ private:
     bool ClosePane(CYKPaneInfo& cell);
     void RemovePane(CYKPaneInfo& cell);
     bool ShowColumn(int column);
-    bool HideColumn(int column);
+    bool HideRows(int column);
 
     CPaneSite& m_site;
     std::array<CYKPaneInfo, 4> m_cells;

@@ -58,7 +58,7 @@ protected:
 
 private:
     bool CreateStatusBar();
-    void OnSetText();
+    LRESULT OnSetText();
     void OnInitMenuPopup(HMENU popup, UINT position, bool isSystemMenu);
     void OnSettingChange();
 

@@ -11,7 +11,7 @@ protected:
 
 private:
     LRESULT OnNcHitTest(CPoint point);
-    LRESULT OnSetCursor(HWND window, UINT hitTest);
+    LRESULT OnSetCursor(HWND window, int hitTest, UINT);
 };
 
 /// The main window's status bar: messages, the state of the link, the clock and the lock keys.

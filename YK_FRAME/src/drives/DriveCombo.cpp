@@ -1,0 +1,84 @@
+#include "drives/DriveCombo.h"
+
+#include "drives/ShellItem.h"
+#include "framework/StatusBar.h"
+#include "framework/ToolBar.h"
+
+namespace {
+
+constexpr int kRootLength = 3;
+
+} // namespace
+
+bool CYKDriveCombo::Create(CToolBar& bar, UINT id)
+{
+    constexpr CSize kDroppedSize(235, 200);
+    constexpr int kMargin = 2;
+    constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL |
+                             CBS_SORT | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
+    bar.ReserveSlot(0, id, kDroppedSize.cx);
+    if (!CComboBox::Create(kStyle, CRect(kMargin, 0, kDroppedSize.cx, kDroppedSize.cy), bar, id))
+        return false;
+    SetFont(AfxGetStatusFont());
+    for (const int part : {kField, 0})
+        SetItemHeight(part, bar.GetButtonSize().cy - kMargin);
+
+    const int top = (bar.CalcFixedHeight() - GetWindowRect().Height()) / 2;
+    SetWindowPos(nullptr, CRect(CPoint(kMargin, top), CSize()), SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    FillWithDrives();
+    return true;
+}
+
+void CYKDriveCombo::FillWithDrives()
+{
+    ResetContent();
+    for (const CString& root : DriveRoots()) {
+        if (GetDriveType(root) >= DRIVE_REMOVABLE)
+            AddString(root);
+    }
+}
+
+void CYKDriveCombo::ShowPath(const CString& path)
+{
+    if (path.Mid(1, 2) != ":\\")
+        return;
+    SetCurSel(kNone);
+    for (int index = GetCount() - 1; index >= 0; --index) {
+        if (GetItemData(index) != 0)
+            DeleteString(index);
+    }
+    if (path.GetLength() == kRootLength)
+        return SetCurSel(FindStringExact(kNone, path));
+
+    // The list is sorted, which puts each directory right below its parent.
+    LPARAM depth = 1;
+    for (int end = path.Find('\\', kRootLength); end >= 0; end = path.Find('\\', end + 1))
+        SetItemData(AddString(path.Left(end)), depth++);
+    const int current = AddString(path);
+    SetItemData(current, depth | kCurrentMark);
+    SetCurSel(current);
+}
+
+CString CYKDriveCombo::GetChosenPath() const
+{
+    const int index = GetCurSel();
+    return GetItemData(index) & kCurrentMark ? CString() : GetText(index);
+}
+
+void CYKDriveCombo::DrawItem(const DRAWITEMSTRUCT& item)
+{
+    constexpr int kIndent = 10;
+    const CDC dc(item.hDC);
+    const auto saved = dc.Save();
+    PrepareItem(dc, item);
+    const int index = static_cast<int>(item.itemID);
+    if (index == kNone)
+        return;
+
+    const LPARAM data = GetItemData(index);
+    CRect rect = item.rcItem;
+    if (!(item.itemState & ODS_COMBOBOXEDIT))
+        rect.left += kIndent * static_cast<int>(data & ~kCurrentMark);
+    const CShellItem shellItem(GetText(index), data & kCurrentMark);
+    dc.DrawText(shellItem.GetDisplayName(), shellItem.DrawIcon(dc, rect), kItemTextFormat);
+}

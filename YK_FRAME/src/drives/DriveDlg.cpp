@@ -1,0 +1,144 @@
+#include "drives/DriveDlg.h"
+
+#include "drives/ShellItem.h"
+#include "frame/MainWnd.h"
+#include "frame/Shell.h"
+#include "framework/MessageMap.h"
+#include "resources/FrameIds.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kDriveLength = 2;
+constexpr int kRootLength = 3;
+
+/// The root stands in for a directory that is not there, and for any on drive A, where a look would start the motor.
+CString CurrentDirectoryOf(const CString& root)
+{
+    char path[MAX_PATH];
+    const DWORD length = root[0] == 'A' ? 0 : GetFullPathName(root.Left(kDriveLength), MAX_PATH, path, nullptr);
+    const bool known = length > kRootLength && length < MAX_PATH && GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
+    return known ? CString(path) : root;
+}
+
+} // namespace
+
+const MessageMap& CYKDriveListBox::GetMessageMap() const
+{
+    static const MessageMap map = MessageMapFor<CYKDriveListBox>(CListBox::GetMessageMap())
+                                      .On<WM_MOUSEMOVE>(&CYKDriveListBox::OnMouseMove)
+                                      .On<WM_LBUTTONUP>(&CYKDriveListBox::OnLButtonUp)
+                                      .On<WM_KILLFOCUS>(&CYKDriveListBox::OnKillFocus);
+    return map;
+}
+
+void CYKDriveListBox::Fill()
+{
+    ResetContent();
+    for (const CString& root : DriveRoots())
+        AddString(CurrentDirectoryOf(root));
+    SetCurSel(FindString(kNone, CurrentDirectory().Left(kDriveLength)));
+}
+
+void CYKDriveListBox::MeasureItem(MEASUREITEMSTRUCT& item)
+{
+    constexpr int kSpacing = 2;
+    item.itemHeight = std::max<UINT>(item.itemHeight, GetSystemMetrics(SM_CYSMICON) + kSpacing);
+}
+
+void CYKDriveListBox::DrawItem(const DRAWITEMSTRUCT& item)
+{
+    const int index = static_cast<int>(item.itemID);
+    if (index == kNone)
+        return;
+    const CDC dc(item.hDC);
+    const auto saved = dc.Save();
+    PrepareItem(dc, item);
+
+    // The shell says "Label (C:)". With the tag first, the tags line up and the labels follow.
+    const CString root = ToUpper(GetText(index).Left(kRootLength));
+    const CShellItem shellItem(root);
+    const CString& name = shellItem.GetDisplayName();
+    const int tag = std::max(name.Find('(' + root.Left(kDriveLength) + ')'), 0);
+    CRect text = shellItem.DrawIcon(dc, item.rcItem);
+    dc.DrawText(name.Mid(tag), text, kItemTextFormat);
+    text.left += dc.GetTextExtent("(W:) ").cx;
+    dc.DrawText(name.Left(tag), text, kItemTextFormat);
+
+    if ((item.itemState & (ODS_FOCUS | ODS_SELECTED)) == ODS_FOCUS)
+        dc.DrawFocusRect(item.rcItem);
+}
+
+void CYKDriveListBox::OnMouseMove(UINT keys, CPoint point)
+{
+    // The button may have gone down on the title bar, which the list knows nothing of.
+    if (const int index = ItemFromPoint(point); (keys & MK_LBUTTON) && index != kNone && index != GetCurSel())
+        SetCurSel(index);
+    Default();
+}
+
+void CYKDriveListBox::OnLButtonUp()
+{
+    Default();
+    GetParent().SendCommand(IDOK);
+}
+
+void CYKDriveListBox::OnKillFocus()
+{
+    Default();
+    // Posted: the popup may be closing already, and a window must not go while the focus is leaving it.
+    GetParent().PostCommand(IDCANCEL);
+}
+
+CYKDriveDlg::CYKDriveDlg() : CDialog(IDD_DRIVE_POPUP) {}
+
+void CYKDriveDlg::DoDataExchange(CDataExchange& exchange)
+{
+    DDX_Control(exchange, IDC_DRIVE_POPUP_LIST, m_list);
+}
+
+void CYKDriveDlg::Open(HWND owner, CPoint point)
+{
+    DestroyWindow();
+    if (!Create(owner))
+        return;
+    m_list.Fill();
+    PlaceAt(point);
+    ShowWindow(SW_SHOW);
+    m_list.SetFocus();
+}
+
+void CYKDriveDlg::PlaceAt(CPoint point)
+{
+    constexpr int kMargin = 5;
+    constexpr int kOffset = 2;
+    const auto frameHeight = [](const CWnd& window) {
+        return window.GetWindowRect().Height() - window.GetClientRect().Height();
+    };
+    const int items = std::max(m_list.GetCount(), 1) * m_list.GetItemHeight();
+    CSize size = GetWindowRect().Size();
+    size.cy = std::min<int>(size.cy, items + frameHeight(m_list) + 2 * kMargin + frameHeight(*this));
+
+    MONITORINFO screen{};
+    screen.cbSize = sizeof screen;
+    GetMonitorInfo(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &screen);
+    CRect popup(point + CSize(kOffset, kOffset), size);
+    if (popup.right > screen.rcWork.right)
+        popup.OffsetRect(-size.cx - 2 * kOffset, 0);
+    if (popup.bottom > screen.rcWork.bottom)
+        popup.OffsetRect(0, screen.rcWork.bottom - popup.bottom);
+    MoveWindow(popup);
+
+    CRect list = GetClientRect();
+    list.DeflateRect(kMargin, kMargin);
+    m_list.MoveWindow(list);
+}
+
+void CYKDriveDlg::OnOK()
+{
+    const CString path = m_list.GetText(m_list.GetCurSel());
+    EndDialog(IDOK);
+    if (!path.IsEmpty())
+        GetYKMainWnd()->GoToDirectory(path);
+}

@@ -1,0 +1,133 @@
+// The commands that show a file in the quick view or in the editor.
+
+#include "frame/MainWnd.h"
+
+#include "frame/YKDocument.h"
+#include "framework/ScopedValue.h"
+#include "framework/WinApp.h"
+#include "obj/Alerts.h"
+#include "obj/ObjectManager.h"
+#include "obj/OpenObject.h"
+#include "resources/FrameIds.h"
+
+#include <commdlg.h>
+
+namespace {
+
+CYKDocument* DocumentOf(const CYKFrameWnd* frame)
+{
+    return frame ? dynamic_cast<CYKDocument*>(frame->GetActiveDocument()) : nullptr;
+}
+
+int ColumnOfQuickView(UINT command)
+{
+    return command == ID_LEFT_QUICK_VIEW ? kLeftColumn : kRightColumn;
+}
+
+/// Empty when the user cancels, or has been told that there is no such file.
+NodeRef AskForFile(PathMode mode)
+{
+    CString path;
+    if (!AfxGetApp()->DoPromptFileName(path, AFX_IDS_OPENFILE, OFN_HIDEREADONLY, true))
+        return {};
+    NodeRef node = GetObjectManager()->AddNewObject(path, mode, NodeKind::File);
+    if (!node)
+        FileAlert(IDS_NO_SUCH_PATH, path);
+    return node;
+}
+
+} // namespace
+
+void CYKMainWnd::OnView(UINT command)
+{
+    const CUnknownObject* object = GetActiveObject();
+    if (!object || object->Type() != obType::File)
+        return;
+
+    if (command == ID_PANEL_EDIT || command == ID_PANEL_VIEW) {
+        OnSetPanel(command, command == ID_PANEL_EDIT ? kTopRow : kBottomRow, nullptr);
+        return;
+    }
+    const bool opened = command == ID_FILES_VIEW
+                            ? OnSetPanel(ID_PANEL_VIEW, kBottomRow, nullptr)
+                            : OnSetPanel(ID_PANEL_EDIT, kBottomRow, nullptr, PaneStyle::FillsWindow);
+    if (CYKDocument* document = opened ? DocumentOf(GetActivePane()) : nullptr)
+        document->SetReadOnly(true);
+}
+
+void CYKMainWnd::OnUpdateViewOrEdit(CCmdUI& ui)
+{
+    ui.Enable(!IsEditorOrViewerKind(GetViewType()));
+}
+
+void CYKMainWnd::OnViewByName()
+{
+    if (const NodeRef node = AskForFile(PathMode::Existing)) {
+        const ScopedValue asActiveObject(m_object, node->Object());
+        SendCommand(ID_FILES_VIEW);
+    }
+}
+
+void CYKMainWnd::OnEditByName()
+{
+    const NodeRef node = AskForFile(PathMode::Create);
+    // A file that cannot be created has said so itself.
+    if (!node || (!node->Object()->Exists() && !COpenObject(*node->Object(), OpenMode::Create).Close()))
+        return;
+    const ScopedValue asActiveObject(m_object, node->Object());
+    DoEdit();
+}
+
+// The quick view beside a panel
+
+void CYKMainWnd::OnColumnQuickView(UINT command)
+{
+    const int column = ColumnOfQuickView(command);
+    const CYKPaneInfo& source = m_grid.At(Other(column), kTopRow);
+    if (m_grid.At(kLeftColumn, kBottomRow).Shows(ID_PANEL_VIEW) ||
+        m_grid.At(kRightColumn, kBottomRow).Shows(ID_PANEL_VIEW))
+        return;
+    if (source.IsEmpty() || !IsFilePanelKind(source.GetIDKind()) || !source.GetFrame()->GetActiveObject())
+        return;
+    if (SetColumnPanel(ID_PANEL_VIEW, column, kBottomRow))
+        OfferObjectOf(source, m_grid.At(column, kTopRow));
+}
+
+void CYKMainWnd::OnUpdateColumnQuickView(CCmdUI& ui)
+{
+    const int column = ColumnOfQuickView(ui.Id());
+    ui.Enable(!m_grid.At(Other(column), kBottomRow).Shows(ID_PANEL_VIEW) &&
+              IsFilePanelKind(m_grid.At(Other(column), kTopRow).GetIDKind()));
+    ui.SetCheck(m_grid.At(column, kBottomRow).Shows(ID_PANEL_VIEW));
+}
+
+void CYKMainWnd::OnToggleQuickView()
+{
+    const CYKPaneInfo* cell = GetActiveCell();
+    if (cell && cell->GetIDKind() == ID_PANEL_VIEW) {
+        OnSetPanel(m_kindBeforeQuickView, kTopRow, nullptr);
+        return;
+    }
+    if (!cell || !GetActiveObject())
+        return;
+
+    const HWND active = *cell->GetFrame();
+    const CYKPaneInfo& other = m_grid.At(Other(cell->GetColumn()), kTopRow);
+    if (other.IsVisible() && other.GetIDKind() != ID_PANEL_VIEW) {
+        m_kindBeforeQuickView = other.GetIDKind();
+        if (SetColumnPanel(ID_PANEL_VIEW, other.GetColumn(), kBottomRow) && other.IsVisible())
+            OfferObjectOf(*cell, other);
+    } else {
+        SetColumnPanel(m_kindBeforeQuickView, other.GetColumn());
+    }
+    ActivateIfVisible(active);
+}
+
+void CYKMainWnd::OfferObjectOf(const CYKPaneInfo& source, const CYKPaneInfo& taker)
+{
+    CUnknownObject* object = source.IsEmpty() ? nullptr : source.GetFrame()->GetActiveObject();
+    if (CYKDocument* document = object ? DocumentOf(taker.GetFrame()) : nullptr) {
+        const ScopedValue asActiveObject(m_object, object);
+        document->OnOpenObject(object);
+    }
+}
