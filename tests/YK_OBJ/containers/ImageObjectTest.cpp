@@ -106,6 +106,10 @@ TEST_F(ImageObject, NewSlotsNeitherClashNorUncoverLeftovers)
     EXPECT_TRUE(Write("t.img\\NEW", ""));
     ExpectRefusal("already exists", [] { return Write("t.img\\LONGNA~1", "the other file's short name"); });
     EXPECT_THAT(List("t.img"), ElementsAre("long name", "NEW"));
+
+    Patch(SlotOf("LONGNA~1"), "\xE5"); // deleted by a system that knows no long names
+    EXPECT_TRUE(Write("t.img\\NEXT", ""));
+    EXPECT_THAT(List("t.img"), ElementsAre("NEW", "NEXT"));
 }
 
 TEST_F(ImageObject, DirectoriesAreNeitherMadeNorRemoved)
