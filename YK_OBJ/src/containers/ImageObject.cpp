@@ -12,9 +12,9 @@ EntryFacts FactsOf(const FatEntry& entry)
 /// The time is stored as the file has it, in UTC, just as it is read back without conversion.
 FatEntry DescribeNewFile(const char* name, const FileStore& source)
 {
-    const auto facts = source.Information();
-    FatEntry entry{.name = name, .attributes = LOBYTE(facts.dwFileAttributes & ~FILE_ATTRIBUTE_NORMAL)};
-    CheckStoreCall(FileTimeToDosDateTime(&facts.ftLastWriteTime, &entry.dosDate, &entry.dosTime));
+    const FILETIME time = source.WriteTime();
+    FatEntry entry{.name = name, .attributes = FILE_ATTRIBUTE_ARCHIVE};
+    CheckStoreCall(FileTimeToDosDateTime(&time, &entry.dosDate, &entry.dosTime));
     return entry;
 }
 

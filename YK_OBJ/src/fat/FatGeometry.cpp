@@ -44,7 +44,7 @@ FatGeometry::FatGeometry(ByteStore& image) : type(ReadFatType(image))
     clusterSize = reader.ReadU8() * sectorSize;
     fatOffset = reader.ReadU16() * sectorSize;
     fatCount = std::max<unsigned>(reader.ReadU8(), 1);
-    const uint64_t rootSize = reader.ReadU16() * kSlotSize;
+    rootSize = reader.ReadU16() * kSlotSize;
     uint64_t sectorCount = reader.ReadU16();
     fatSize = reader.Skip(sizeof(uint8_t)).ReadU16() * sectorSize; // behind the media byte
     if (sectorCount == 0)

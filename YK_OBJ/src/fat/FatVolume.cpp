@@ -39,7 +39,7 @@ public:
     Visit(FatVolume& volume, ByteStore& image, std::string_view path) : m_volume(volume), m_image(image), m_table(image)
     {
         const FatGeometry& geometry = m_table.Geometry();
-        Decode(image.ReadBlock(geometry.rootOffset, static_cast<size_t>(geometry.dataOffset - geometry.rootOffset)));
+        Decode(image.ReadBlock(geometry.rootOffset, geometry.rootSize));
         for (const std::string_view element : SplitEntryPath(path))
             Enter(element);
     }

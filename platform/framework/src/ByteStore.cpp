@@ -26,7 +26,7 @@ DWORD DispositionOf(FileStore::Mode mode)
 {
     if (mode == FileStore::Mode::Read || mode == FileStore::Mode::Update)
         return OPEN_EXISTING;
-    return mode == FileStore::Mode::CreateNew ? CREATE_NEW : CREATE_ALWAYS;
+    return mode == FileStore::Mode::CreateNew ? CREATE_NEW : OPEN_ALWAYS;
 }
 
 } // namespace
@@ -55,6 +55,9 @@ FileStore::FileStore(const char* path, Mode mode)
         mode == Mode::Scratch ? FILE_ATTRIBUTE_TEMPORARY | FILE_FLAG_DELETE_ON_CLOSE : FILE_ATTRIBUTE_NORMAL;
     m_file = UniqueFile(CreateFileA(path, access, FILE_SHARE_READ, nullptr, DispositionOf(mode), flags, nullptr));
     CheckStoreCall(static_cast<bool>(m_file));
+    // Some file systems write a file through at close once it has been cut, so an empty one is left alone.
+    if (DispositionOf(mode) == OPEN_ALWAYS && Size() != 0)
+        Resize(0);
 }
 
 uint64_t FileStore::Size()
@@ -95,11 +98,11 @@ void FileStore::Flush()
     CheckStoreCall(FlushFileBuffers(Handle()));
 }
 
-BY_HANDLE_FILE_INFORMATION FileStore::Information() const
+FILETIME FileStore::WriteTime() const
 {
-    BY_HANDLE_FILE_INFORMATION information;
-    CheckStoreCall(GetFileInformationByHandle(Handle(), &information));
-    return information;
+    FILETIME time;
+    CheckStoreCall(GetFileTime(Handle(), nullptr, nullptr, &time));
+    return time;
 }
 
 void MemoryStore::Read(uint64_t offset, std::span<uint8_t> bytes)

@@ -2,6 +2,7 @@
 
 #include "ZipNames.h"
 
+#include <bit>
 #include <memory>
 
 namespace {
@@ -10,9 +11,11 @@ constexpr uint64_t kLargestSpoolInMemory = 8 * 1024 * 1024;
 constexpr WORD kFirstDosDate = 0x0021; // 1 January 1980
 constexpr char kTemporaryPrefix[] = "zip";
 
-uint64_t Join(DWORD high, DWORD low)
+DWORD AttributesOf(const char* path)
 {
-    return ULARGE_INTEGER{{low, high}}.QuadPart;
+    const DWORD attributes = GetFileAttributesA(path);
+    CheckStoreCall(attributes != INVALID_FILE_ATTRIBUTES);
+    return attributes;
 }
 
 /// Runs `fill`, which writes the file at `path`, and removes the file when that fails.
@@ -82,9 +85,7 @@ bool OpenZip::ReOpen(ZipMode mode)
 {
     m_file.reset();
     FileStore file(m_path.c_str(), mode == ZipMode::ReadWrite ? FileStore::Mode::Update : FileStore::Mode::Read);
-    const auto facts = file.Information();
-    const Stamp stamp{Join(facts.nFileSizeHigh, facts.nFileSizeLow),
-                      Join(facts.ftLastWriteTime.dwHighDateTime, facts.ftLastWriteTime.dwLowDateTime)};
+    const Stamp stamp{file.Size(), std::bit_cast<uint64_t>(file.WriteTime())};
     // File times are too coarse to stake a change on; and a new one may come from our own last change.
     const bool mustCompare = mode == ZipMode::ReadWrite || stamp != m_stamp;
     const bool changed = !m_archive || (mustCompare && !m_archive->IsCurrent(file));
@@ -111,9 +112,8 @@ void OpenZip::AddFile(const char* sourcePath, const char* directory, const char*
     if (*name == '\0')
         throw StoreError{ERROR_INVALID_NAME};
     FileStore source(sourcePath, FileStore::Mode::Read);
-    const auto facts = source.Information();
-    const auto spool = MakeSpool(Join(facts.nFileSizeHigh, facts.nFileSizeLow));
-    m_archive->Add(WritableFile(), Describe(directory, name, facts.ftLastWriteTime, facts.dwFileAttributes), source,
+    const auto spool = MakeSpool(source.Size());
+    m_archive->Add(WritableFile(), Describe(directory, name, source.WriteTime(), AttributesOf(sourcePath)), source,
                    method, *spool);
 }
 
@@ -138,7 +138,7 @@ void OpenZip::Pack()
     // One attempt for each change, or every listing would copy an archive that a full disk has no room for.
     if (!std::exchange(m_hasDeadData, false) || IsLinked())
         return;
-    const DWORD attributes = File().Information().dwFileAttributes;
+    const DWORD attributes = AttributesOf(m_path.c_str());
     const std::string copyPath = CreateTemporaryFile(FullPathOf((m_path + "\\..").c_str()));
     RemoveOnFailure(copyPath.c_str(), [&] {
         std::optional<FileStore> copy(std::in_place, copyPath.c_str(), FileStore::Mode::Overwrite);
@@ -176,6 +176,7 @@ void OpenZip::CheckIndex(size_t index) const
 // A copy that took this name's place would part it from the file's other names.
 bool OpenZip::IsLinked()
 {
-    return File().Information().nNumberOfLinks > 1 ||
-           (GetFileAttributesA(m_path.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
+    BY_HANDLE_FILE_INFORMATION facts;
+    CheckStoreCall(GetFileInformationByHandle(File().Handle(), &facts));
+    return facts.nNumberOfLinks > 1 || (AttributesOf(m_path.c_str()) & FILE_ATTRIBUTE_REPARSE_POINT);
 }

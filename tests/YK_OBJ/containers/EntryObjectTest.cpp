@@ -71,7 +71,8 @@ TEST_P(EntryObject, ListsAndExtractsWithoutTouchingAReadOnlyContainer)
 
 TEST_P(EntryObject, AddsReplacesAndRemovesExactlyTheNamedEntry)
 {
-    const NodeRef held = Node("box", PathMode::Existing, NodeKind::Directory);
+    const NodeRef held = Node("box", PathMode::Create);
+    EXPECT_TRUE(held->HasContainer()) << "a destination receives the files, and is not overwritten";
     const auto write = [](const std::string& path, const std::string& data) {
         EXPECT_TRUE(Write("box\\" + path, data)) << path;
         WriteTestFile("in\\" + path, data);

@@ -33,6 +33,7 @@ struct FatGeometry {
     uint32_t fatSize;
     unsigned fatCount;
     uint64_t rootOffset;
+    size_t rootSize;
     uint64_t dataOffset;
     uint32_t clusterSize;
     FatCluster clusterLimit; ///< one past the last cluster that the volume, the table and the file all have room for

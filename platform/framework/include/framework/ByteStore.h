@@ -68,7 +68,7 @@ public:
     void Resize(uint64_t size) override;
 
     void Flush();
-    BY_HANDLE_FILE_INFORMATION Information() const;
+    FILETIME WriteTime() const;
     HANDLE Handle() const { return m_file.Get(); }
 
 private:
