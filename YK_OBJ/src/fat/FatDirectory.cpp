@@ -78,7 +78,8 @@ void FatDirectory::Place(FatEntry& entry) const
     entry.shortName = ChooseShortName(entry.name);
     // Behind a long name that has lost its file, an entry without one of its own would be listed by that one.
     const size_t single = FindFreeSlots(1);
-    const bool followsOrphan = single > 0 && KindOfSlot(ByteSpan(m_slots).subspan((single - 1) * kSlotSize)) == SlotKind::LongName;
+    const bool followsOrphan =
+        single > 0 && KindOfSlot(ByteSpan(m_slots).subspan((single - 1) * kSlotSize)) == SlotKind::LongName;
     const bool needsLongName = followsOrphan || ShortNameText(entry.shortName) != entry.name;
     entry.slotCount = 1 + (needsLongName ? CountLongNameSlots(DecodeText(entry.name, CP_ACP)) : 0);
     entry.firstSlot = FindFreeSlots(entry.slotCount);
