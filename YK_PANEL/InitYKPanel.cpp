@@ -1,0 +1,28 @@
+#include "InitYKPanel.h"
+
+#include "listing/PanelDoc.h"
+#include "listing/PanelFrame.h"
+#include "listing/PanelView.h"
+#include "obj/HostApp.h"
+#include "resources/MenuIds.h"
+#include "util/DateText.h"
+
+namespace {
+
+template <class Document, class View>
+void AddPaneKind(PaneKind kind)
+{
+    GetHostApp().AddPaneTemplate(IDR_PANEL, kind, RUNTIME_CLASS(Document), RUNTIME_CLASS(CYkFrame),
+                                 RUNTIME_CLASS(View));
+}
+
+} // namespace
+
+void InitYKPanel()
+{
+    AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_FILEPANEL);
+    AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_BRIEFPANEL);
+    AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_RESULTS);
+    AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_SELECTION);
+    SetInternational();
+}

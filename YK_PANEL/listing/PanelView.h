@@ -1,0 +1,59 @@
+#pragma once
+
+#include "listing/PanelListBox.h"
+#include "listing/QuickSearchDlg.h"
+
+/// The view of a file panel and of the found-files and selection panes: a border round the list, to which it passes
+/// the panel interface and the commands that concern the list.
+class YK_PANEL_API CYkPanelView : public CYKView {
+public:
+    /// The list of a view, if that is the view of a list pane.
+    static CPanelListBox* ListOf(CView* view);
+
+    CPanelListBox& GetListBox() { return m_list; }
+    /// Goes to the current directory of a drive. A found-files or selection pane gives way to a file panel for that.
+    void ChangeDrive(char letter);
+
+    CUnknownObject* GetActiveObject() override { return GetObjectUnderCursor(); }
+    void Update(bool refill) override;
+    void SetItemHeight() override { m_list.ApplyViewFont(); }
+    void Refresh(bool keepTop) override;
+    void CompleteName(UINT character) override { m_quickSearch.Start(character); }
+    void RedrawItem(int index) override { m_list.RedrawItem(index); }
+    int GetCurSel() override { return m_list.GetCurSel(); }
+    SelectionCounts CountSelectedItems(CountDepth depth = CountDepth::Marks) override;
+    COperationArray GetSelectedList() override { return m_list.GetListing().GetSelectedList(); }
+    CString GetPanelPath() override { return m_list.GetPanelPath(); }
+    CYkPathNode* GetPanelNode() override { return m_list.GetPanelNode(); }
+    void AddObjectUnderCursorToSelectedList() override { m_list.ToggleMarkUnderCursor(); }
+    CUnknownObject* GetObjectUnderCursor() override;
+    void UpDateFocusList(const char* name) override { m_list.UpDateFocusList(name); }
+    void GoToItem(const char* path, const char* name) override;
+    void UpdatePanel() override;
+
+protected:
+    const MessageMap& GetMessageMap() const override;
+    bool PreCreateWindow(CREATESTRUCT& creation) override;
+    void OnInitialUpdate() override;
+    void OnUpdate(CView*, LPARAM) override { Update(true); }
+    void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
+    void OnDraw(CDC& dc) override;
+
+private:
+    // PanelView.cpp
+    void LayOutList();
+    void PassToList();
+
+    // PanelViewCommands.cpp
+    void OnSort(UINT command);
+    void OnUpdateSort(CCmdUI& ui);
+    void OnInvertMarks();
+    void OnCompareDirectories();
+    void OnGoUp();
+    void OnGoToRoot();
+    void OnInsertName();
+    void OnView();
+
+    CPanelListBox m_list{*this};
+    CQuickSearchDlg m_quickSearch{m_list};
+};
