@@ -93,6 +93,9 @@
 #define ID_FILES_PRINT 221
 #define ID_FILES_EXIT 14029
 
+// Posted to the frame of a panel on which files were dropped.
+#define ID_FILES_COPY_DROPPED 30800
+
 // Items of a panel's context menu that the host program carries out.
 #define ID_FILES_PROPERTIES 14160
 #define ID_FILES_RENAME 14161

@@ -3,6 +3,8 @@
 #include "PanelApi.h"
 #include "framework/CommonControls.h"
 
+#include <vector>
+
 class CHeaderListBox;
 
 /// The column titles of a CHeaderListBox, to which it reports what the user does with them.
