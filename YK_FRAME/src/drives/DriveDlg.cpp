@@ -19,7 +19,7 @@ CString CurrentDirectoryOf(const CString& root)
     char path[MAX_PATH];
     const DWORD length = root[0] == 'A' ? 0 : GetFullPathName(root.Left(kDriveLength), MAX_PATH, path, nullptr);
     const bool known = length > kRootLength && length < MAX_PATH && GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
-    return known ? CString(path) : root;
+    return known ? CString(path).TrimRight("\\") : root;
 }
 
 } // namespace
