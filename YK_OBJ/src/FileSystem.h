@@ -1,13 +1,9 @@
 #pragma once
 
+#include "obj/DirectoryReader.h"
 #include "obj/SearchHandle.h"
 
 #include <memory>
-
-inline uint64_t JoinHalves(DWORD high, DWORD low)
-{
-    return uint64_t{high} << 32 | low;
-}
 
 /// Makes a drive the current one, in the directory that was last current on it.
 bool ChangeDrive(char letter);

@@ -1,32 +1,10 @@
 #include "obj/Filter.h"
 
-#include "framework/Handle.h"
 #include "obj/OpenObject.h"
 #include "util/TextSearch.h"
 
 // Content is read rather than mapped: the handle of an object on the linked PC cannot be mapped, nor can a big file
 // in a 32-bit process, and a read error in a mapped file would end the program.
-
-namespace {
-
-constexpr size_t kBytesThatTellBinary = 4000;
-
-size_t ReadSome(HANDLE file, std::span<char> buffer)
-{
-    DWORD count = 0;
-    return ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &count, nullptr) ? count : 0;
-}
-
-/// Leaves the file at its start.
-bool IsBinary(HANDLE file)
-{
-    char start[kBytesThatTellBinary];
-    const std::string_view bytes(start, ReadSome(file, start));
-    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
-    return bytes.find('\0') != std::string_view::npos;
-}
-
-} // namespace
 
 bool CFilter::Apply(CUnknownObject& object, bool directoriesToo) const
 {
@@ -75,12 +53,10 @@ bool CFilter::AcceptsContent(const CString& path) const
     if (m_containing.IsEmpty() && !m_textFilesOnly)
         return true;
 
-    const UniqueFile file(CreateFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
-                                     FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    const UniqueFile file = OpenForSearch(path);
     if (!file)
         return m_containing.IsEmpty();
-    if (IsBinary(file.Get()))
+    if (IsBinaryFile(file.Get()))
         return false;
-    return m_containing.IsEmpty() ||
-           CSimpleExp(m_containing).OccursIn([&](std::span<char> buffer) { return ReadSome(file.Get(), buffer); });
+    return m_containing.IsEmpty() || CSimpleExp(m_containing).OccursIn(FileReader(file.Get()));
 }

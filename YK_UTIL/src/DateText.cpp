@@ -1,7 +1,7 @@
 #include "util/DateText.h"
 
-#include "AnsiText.h"
 #include "resources/UtilIds.h"
+#include "util/AnsiText.h"
 
 #include <array>
 #include <charconv>

@@ -1,6 +1,6 @@
 #include "util/FileName.h"
 
-#include "AnsiText.h"
+#include "util/AnsiText.h"
 
 #include <cstring>
 

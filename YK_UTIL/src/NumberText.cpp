@@ -1,7 +1,7 @@
 #include "util/NumberText.h"
 
-#include "AnsiText.h"
 #include "resources/UtilIds.h"
+#include "util/AnsiText.h"
 
 #include <charconv>
 #include <limits>

@@ -127,3 +127,26 @@ bool CRegularExp::OccursIn(const TextReader& read) const
         return false;
     }
 }
+
+UniqueFile OpenForSearch(const char* path)
+{
+    return UniqueFile(CreateFile(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                                 FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+}
+
+TextReader FileReader(HANDLE file)
+{
+    return [file](std::span<char> buffer) -> size_t {
+        DWORD count = 0;
+        return ReadFile(file, buffer.data(), static_cast<DWORD>(buffer.size()), &count, nullptr) ? count : 0;
+    };
+}
+
+bool IsBinaryFile(HANDLE file)
+{
+    constexpr size_t kBytesThatTellBinary = 4000;
+    char start[kBytesThatTellBinary];
+    const std::string_view bytes(start, FileReader(file)(start));
+    SetFilePointer(file, 0, nullptr, FILE_BEGIN);
+    return bytes.find('\0') != std::string_view::npos;
+}

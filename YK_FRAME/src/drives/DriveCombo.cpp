@@ -1,6 +1,6 @@
 #include "drives/DriveCombo.h"
 
-#include "drives/ShellItem.h"
+#include "frame/ShellItem.h"
 #include "framework/StatusBar.h"
 #include "framework/ToolBar.h"
 

@@ -1,8 +1,8 @@
 #include "drives/DriveDlg.h"
 
-#include "drives/ShellItem.h"
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
+#include "frame/ShellItem.h"
 #include "framework/MessageMap.h"
 #include "resources/FrameIds.h"
 

@@ -1,4 +1,4 @@
-#include "drives/ShellItem.h"
+#include "frame/ShellItem.h"
 
 #include <shellapi.h>
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Handle.h"
 #include "util/Api.h"
 
 #include <functional>
@@ -12,6 +13,13 @@
 
 /// Supplies a text piece by piece: fills the start of the buffer and answers how many bytes, 0 when there are no more.
 using TextReader = std::function<size_t(std::span<char> buffer)>;
+
+/// Opens a file for reading without keeping anybody from writing it.
+YK_UTIL_API UniqueFile OpenForSearch(const char* path);
+/// Reads on from the file's position. A read error ends the text.
+YK_UTIL_API TextReader FileReader(HANDLE file);
+/// Whether there is a NUL near the start of a file that was just opened. Leaves the file at its start.
+YK_UTIL_API bool IsBinaryFile(HANDLE file);
 
 /// Finds a plain text.
 class YK_UTIL_API CSimpleExp {

@@ -1,18 +1,22 @@
 #pragma once
 
+#include "frame/Api.h"
 #include "framework/Gdi.h"
 
 #include <vector>
 
 /// The roots of this PC's drives, such as "C:\".
-std::vector<CString> DriveRoots();
+YK_FRAME_API std::vector<CString> DriveRoots();
 
 /// A drive or a directory as the shell shows it in a list.
-class CShellItem {
+class YK_FRAME_API CShellItem {
 public:
     explicit CShellItem(const CString& path, bool open = false);
 
     const CString& GetDisplayName() const { return m_displayName; }
+    /// The system's list of small icons, and the index of this item's in it.
+    HIMAGELIST GetImages() const { return m_images; }
+    int GetIcon() const { return m_icon; }
     /// Draws the icon at the left of an item's rectangle, and answers the room that is left for text.
     CRect DrawIcon(const CDC& dc, CRect item) const;
 
@@ -23,6 +27,6 @@ private:
 };
 
 /// Fills an owner-drawn item's background and sets the colours for its text.
-void PrepareItem(const CDC& dc, const DRAWITEMSTRUCT& item);
+YK_FRAME_API void PrepareItem(const CDC& dc, const DRAWITEMSTRUCT& item);
 
 constexpr UINT kItemTextFormat = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS;
