@@ -97,9 +97,11 @@ private:
     // PanelListBox.cpp
     void SetupColumns();
     void LoadPlace();
+    bool StartIn(const CString& path);
     void SavePlace();
     void Fill();
-    void Refill();
+    void RememberCursorName();
+    void PlaceCursorOnFocusName(int fallback);
     const CFilter* GetActiveFilter() const { return m_setup.useFilter ? &m_setup.filter : nullptr; }
     bool IsPaneActive() const;
     void OnCursorMoved();
@@ -109,7 +111,6 @@ private:
 
     // PanelListBoxDirectories.cpp
     void ShowDirectory(CYkPathNode& directory);
-    void PlaceCursorOnFocusName(int fallback);
     void LeaveVanishedDirectory();
     bool IsOpenInOtherPanel(const CYkPathNode& container) const;
     void StartFile(const CYkPathNode& file);
@@ -132,7 +133,6 @@ private:
     void OnSysChar();
     void OnKeyUp(UINT key);
     void OnInsertKey();
-    void SearchFromKey(UINT key);
     void ExecuteUnderCursor();
 
     // PanelListBoxMouse.cpp
@@ -165,7 +165,8 @@ private:
     std::optional<CPoint> m_dragOrigin;
     /// The item that the right button was last over while held.
     int m_sweptItem = kNone;
-    bool m_dragging = false;
+    /// The item on which the list's own drag began, while that lasts.
+    int m_draggedItem = kNone;
     std::optional<CFileDropTarget> m_dropTarget;
     std::optional<DroppedFiles> m_dropped;
 };

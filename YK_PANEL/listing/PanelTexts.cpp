@@ -51,9 +51,7 @@ CString FolderCellText(const CUnknownObject& object)
 {
     // Not GetPathName, whose message about a path that is too long would come up at every repaint.
     const CYkPathNode* folder = object.GetPathNode()->GetParent();
-    if (!folder)
-        return {};
-    return folder->GetParent() ? folder->GetDisplayPath() : folder->GetDisplayPath() + '\\';
+    return folder ? DirectoryPath(*folder) : CString();
 }
 
 CString ObjectSummary(CUnknownObject& object)
@@ -73,6 +71,6 @@ CString MarksSummary(const ObjectCounts& marked)
 
 CString DirectoryPath(const CYkPathNode& directory)
 {
-    const CString path = directory.GetFullName();
+    const CString path = directory.GetDisplayPath();
     return directory.Object()->Type() == obType::Disk ? path + '\\' : path;
 }

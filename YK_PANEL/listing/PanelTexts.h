@@ -19,5 +19,5 @@ YK_PANEL_API CString ObjectSummary(CUnknownObject& object);
 /// The status line while there are marks.
 YK_PANEL_API CString MarksSummary(const ObjectCounts& marked);
 
-/// A directory's path, with a backslash at its end if it is a root; empty when it is too long.
+/// A directory's path, with a backslash at its end if it is a root.
 YK_PANEL_API CString DirectoryPath(const CYkPathNode& directory);

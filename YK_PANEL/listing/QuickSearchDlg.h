@@ -20,9 +20,7 @@ protected:
 private:
     void OnChar(UINT character);
     void OnKeyDown(UINT key);
-    void OnSysKeyDown(UINT key);
     void OnKillFocus();
-    void TypeKey(UINT key);
     void CloseAndPassKey();
     void Close();
 
@@ -48,5 +46,3 @@ private:
     CQuickSearchEdit m_edit;
 };
 
-/// The character on a key, as `CompleteName` takes it; 0 for a key that has none.
-UINT CharacterOfKey(UINT key);

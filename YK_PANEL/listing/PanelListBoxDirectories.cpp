@@ -1,0 +1,183 @@
+// Which directory the list shows, and how it gets there.
+
+#include "listing/PanelListBox.h"
+
+#include "frame/MainWnd.h"
+#include "frame/Shell.h"
+#include "framework/WinApp.h"
+#include "listing/PanelTexts.h"
+#include "obj/Alerts.h"
+#include "obj/ObjectManager.h"
+#include "resources/PanelIds.h"
+
+namespace {
+
+/// What can be read of a directory. A failure is reported, so that it does not pass for an empty directory.
+CPanelList ReadEntries(CYkPathNode& directory)
+{
+    CPanelList entries;
+    while (!directory.GetPanelList(entries) && FileError(directory.Object()) == IDRETRY) {
+    }
+    return entries;
+}
+
+NodeRef ExistingDirectory(const char* path)
+{
+    return GetObjectManager()->AddNewObject(path, PathMode::Existing, NodeKind::Directory);
+}
+
+bool IsDriveRoot(const CYkPathNode& node)
+{
+    return !node.GetParent() && CString(node.GetName()).Mid(1) == ":";
+}
+
+/// Makes a directory the current one. In place of a drive that cannot be read the user may name another; the answer is
+/// the directory that was entered, if any.
+NodeRef EnterOrAskForDrive(CYkPathNode& directory)
+{
+    NodeRef node(&directory);
+    while (node && !node->SetCurrent()) {
+        char letter = node->GetName()[0];
+        if (!IsDriveRoot(*node) || DiskAlert(&letter) != IDOK)
+            return {};
+        node = ExistingDirectory(FormatText("%c:\\", letter));
+    }
+    return node;
+}
+
+} // namespace
+
+CString CPanelListBox::GetPanelPath() const
+{
+    if (const CYkPathNode* current = IsFilePanel() ? nullptr : GetNodeUnderCursor())
+        return FolderCellText(*current->Object());
+    return m_directory ? DirectoryPath(*m_directory) : CString();
+}
+
+void CPanelListBox::MakeCurrent() const
+{
+    // Commands run in the current directory, so no other pane may take it away from the one that the prompt shows.
+    if (!m_directory || !IsPaneActive())
+        return;
+    m_directory->SetCurrent();
+    GetYKMainWnd()->SetDosPath(CurrentDirectory());
+}
+
+void CPanelListBox::ChangeDirectory(CYkPathNode& directory)
+{
+    const CString before = CurrentDirectory();
+    const NodeRef entered = EnterOrAskForDrive(directory);
+    if (!entered)
+        return;
+    if (!IsPaneActive())
+        SetCurrentDirectory(before);
+    m_history.Rebuild(*entered);
+    ShowDirectory(*entered);
+}
+
+/// The history must be that of the new directory by now.
+void CPanelListBox::ShowDirectory(CYkPathNode& directory)
+{
+    const CWaitCursor wait;
+    NodeHold shown(&directory, DelFlag::Pane);
+    m_listing.SetNodes(ReadEntries(directory));
+    m_directory = std::move(shown);
+    Fill();
+    m_focusName = m_history.GetHead();
+    PlaceCursorOnFocusName(0);
+    UpdateTitle();
+    MakeCurrent();
+    if (CYKView* neighbour = m_view.GetNextView())
+        neighbour->Update(false);
+}
+
+void CPanelListBox::GoToItem(const char* path, const char* name)
+{
+    NodeRef directory;
+    if (m_directory && TextView(name).empty())
+        directory = GetObjectManager()->AddNewObjectEx(m_directory->GetDisplayPath(), path, PathMode::Existing,
+                                                       NodeKind::Directory);
+    if (!directory)
+        directory = ExistingDirectory(path);
+
+    if (directory && directory.Get() != m_directory.Get())
+        ChangeDirectory(*directory);
+    if (directory && directory.Get() == m_directory.Get()) {
+        UpDateFocusList(name);
+        PlaceCursorOnFocusName(0);
+    }
+    // Resolving a path with a drive letter changes the drive, even if the path leads nowhere.
+    MakeCurrent();
+}
+
+void CPanelListBox::UpDateFocusList(const char* name)
+{
+    if (TextView(name).empty())
+        return;
+    m_history.SetHead(name);
+    m_focusName = name;
+}
+
+void CPanelListBox::Execute(CYkPathNode& item)
+{
+    const NodeRef kept(&item);
+    const bool isFile = item.Object()->IsFile();
+    if (isFile && !item.IsZipOrImage())
+        return StartFile(item);
+    if (!IsFilePanel() || (isFile && IsOpenInOtherPanel(item)))
+        return;
+
+    if (item.Object()->IsParentEntry()) {
+        m_history.Leave(m_directory->GetName());
+        ShowDirectory(*m_directory->GetParent());
+    } else {
+        const NodeRef directory = GetObjectManager()->TransferNode(item);
+        m_history.Enter(directory->GetName());
+        ShowDirectory(*directory);
+    }
+}
+
+bool CPanelListBox::IsOpenInOtherPanel(const CYkPathNode& container) const
+{
+    const CPanelListBox* other = GetOtherPanelList();
+    return other && StartsWithNoCase(other->GetPanelPath() + '\\', container.GetDisplayPath() + '\\');
+}
+
+void CPanelListBox::StartFile(const CYkPathNode& file)
+{
+    const CString path = file.GetFullName();
+    if (!path.IsEmpty() && !OpenWithShell(path))
+        FileAlert(IDS_CANNOT_START, path);
+}
+
+void CPanelListBox::Refresh(bool keepTop)
+{
+    if (!m_directory)
+        return;
+    if (IsFilePanel() && m_directory->Object()->Exists() <= 0)
+        return LeaveVanishedDirectory();
+
+    const int cursor = GetCurSel();
+    const int top = GetTopIndex();
+    RememberCursorName();
+    m_listing.ClearMarks();
+    if (IsFilePanel())
+        m_listing.SetNodes(ReadEntries(*m_directory));
+    Fill();
+    if (keepTop)
+        m_focusName.Empty();
+    else
+        SetTopIndex(top);
+    PlaceCursorOnFocusName(keepTop ? 0 : cursor);
+    MakeCurrent();
+    RedrawWindow();
+}
+
+void CPanelListBox::LeaveVanishedDirectory()
+{
+    NodeRef refuge = ExistingDirectory(CurrentDirectory());
+    if (!refuge && SetCurrentDirectory("\\"))
+        refuge = ExistingDirectory(CurrentDirectory());
+    if (refuge)
+        ChangeDirectory(*refuge);
+}

@@ -1,0 +1,137 @@
+// The items, the pane's title and its status line.
+
+#include "listing/PanelListBox.h"
+
+#include "frame/YKFrameWnd.h"
+#include "listing/PanelTexts.h"
+#include "obj/Registry.h"
+#include "resources/PanelIds.h"
+#include "util/FitPath.h"
+#include "util/NumberText.h"
+
+namespace {
+
+constexpr char kFilterSign = '\xB0';
+
+// The bar before the name of a hidden or system object, from the cell's left edge.
+constexpr int kHiddenBarLeft = 2;
+constexpr int kHiddenBarRight = 4;
+
+COLORREF TextColor(bool underCursor, bool marked)
+{
+    const ColorSettings& colors = AfxGetRegistry()->colors;
+    if (marked)
+        return underCursor ? colors.invertedMarkedText : colors.markedText;
+    return underCursor ? colors.invertedText : colors.normalText;
+}
+
+} // namespace
+
+void CPanelListBox::ApplyViewFont()
+{
+    const CClientDC dc(*this);
+    const ScopedSelection font = dc.Select(m_view.GetViewFont());
+    SetFont(m_view.GetViewFont());
+    SetItemHeight(0, dc.GetTextMetrics().tmHeight);
+    Invalidate();
+}
+
+void CPanelListBox::RedrawItem(int index) const
+{
+    if (index != kNone)
+        InvalidateRect(GetItemRect(index), false);
+}
+
+void CPanelListBox::SetDrawItems(bool draw)
+{
+    if (draw && !m_drawItems)
+        Invalidate();
+    m_drawItems = draw;
+}
+
+void CPanelListBox::DrawItem(const DRAWITEMSTRUCT& item)
+{
+    const int row = static_cast<int>(item.itemID);
+    const CYkPathNode* node = m_listing.GetNode(row);
+    if (!node || !m_drawItems || item.itemAction == ODA_FOCUS)
+        return;
+
+    const ColorSettings& colors = AfxGetRegistry()->colors;
+    const bool underCursor = (item.itemState & ODS_SELECTED) && IsPaneActive();
+    const CDC dc(item.hDC);
+    const ScopedSavedDC saved = dc.Save();
+    const ScopedSelection font = dc.Select(m_view.GetViewFont());
+    dc.SetBkMode(TRANSPARENT);
+    dc.SetBkColor(underCursor ? colors.invertedBackground : colors.normalBackground);
+    dc.SetTextColor(TextColor(underCursor, m_listing.IsMarked(row)));
+    for (int column = 0; column < GetColumnCount(); ++column)
+        DrawCell(dc, GetCellRect(item.rcItem, column), *node->Object(), column);
+}
+
+void CPanelListBox::DrawCell(const CDC& dc, const CRect& cell, CUnknownObject& object, int column) const
+{
+    CString text = GetCellText(object, column);
+    int left = cell.left;
+    if (column == kSizeColumn && IsFilePanel() && object.IsFile()) {
+        // A number that has lost some of its digits would be read as another.
+        if (dc.GetTextExtent(CString(text).TrimRight()).cx > cell.Width())
+            text = CByteString(object.GetSize(), 0) + ' ';
+        left = std::max(cell.left, cell.right - dc.GetTextExtent(text).cx);
+    }
+    dc.ExtTextOut(left, cell.top, ETO_CLIPPED | ETO_OPAQUE, cell, text);
+
+    if (column == kNameColumn && (object.GetAttribute() & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM))) {
+        const CRect bar(cell.left + kHiddenBarLeft, cell.top, cell.left + kHiddenBarRight, cell.bottom);
+        dc.FillRect(bar, CBrush(GetTextColor(dc)));
+    }
+}
+
+CString CPanelListBox::GetCellText(CUnknownObject& object, int column) const
+{
+    switch (column) {
+    case kNameColumn:
+        return NameCellText(object);
+    case kSizeColumn:
+        return IsFilePanel() ? SizeCellText(object) : FolderCellText(object);
+    case kTimeColumn:
+        return TimeCellText(object);
+    default:
+        return AttributesCellText(object);
+    }
+}
+
+int CPanelListBox::GetNeededWidth(int column) const
+{
+    const CClientDC dc(*this);
+    const ScopedSelection font = dc.Select(m_view.GetViewFont());
+    const CRect client = GetClientRect();
+    LONG needed = 0;
+    for (int row = GetTopIndex(); m_listing.GetNode(row) && CRect().IntersectRect(client, GetItemRect(row)); ++row)
+        needed = std::max(needed, dc.GetTextExtent(GetCellText(*m_listing.GetNode(row)->Object(), column)).cx);
+    return needed;
+}
+
+void CPanelListBox::UpdateTitle() const
+{
+    CString title;
+    if (!IsFilePanel())
+        title = LoadText(m_kind == ID_PANEL_SELECTION ? IDS_TITLE_SELECTION : IDS_TITLE_RESULTS);
+    else if (m_directory)
+        title = ToUpper(DirectoryPath(*m_directory));
+
+    if (m_setup.useFilter) {
+        const CString& name = m_setup.filter.GetName();
+        title += kFilterSign + (name.IsEmpty() ? LoadText(IDS_TITLE_UNNAMED_FILTER) : name);
+    }
+    if (const CYKFrameWnd* frame = m_view.GetPaneFrame())
+        FitPathInWindow(title, frame);
+}
+
+void CPanelListBox::UpdateStatusLine() const
+{
+    const CYkPathNode* current = GetNodeUnderCursor();
+    if (m_listing.HasMarks())
+        m_view.SetPrompt(MarksSummary(CountSelectedItems(CountDepth::Sizes).marked));
+    else
+        m_view.SetPrompt(current ? ObjectSummary(*current->Object()) : CString());
+}

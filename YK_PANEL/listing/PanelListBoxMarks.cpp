@@ -1,0 +1,53 @@
+// The listing's marks, as the window and the panes round it show them.
+
+#include "listing/PanelListBox.h"
+
+void CPanelListBox::ToggleMarkUnderCursor()
+{
+    ToggleMarks(GetCurSel(), GetCurSel());
+}
+
+/// Both ends included, in the order from the one to the other.
+void CPanelListBox::ToggleMarks(int from, int to)
+{
+    const int step = to < from ? -1 : 1;
+    for (int row = from; row != to + step; row += step)
+        m_listing.SetMarked(row, MarkMode::Toggle);
+    OnMarksChanged();
+}
+
+void CPanelListBox::SelectByWildcard(const char* masks, MarkMode mode)
+{
+    m_listing.SelectByWildcard(masks, mode);
+    OnMarksChanged();
+}
+
+size_t CPanelListBox::CompareDirectories(const CPanelListBox& other)
+{
+    const size_t marked = m_listing.CompareDirectories(other.m_listing);
+    OnMarksChanged();
+    return marked;
+}
+
+SelectionCounts CPanelListBox::CountSelectedItems(CountDepth depth) const
+{
+    return m_listing.CountSelectedItems(depth, GetCurSel(), GetActiveFilter());
+}
+
+void CPanelListBox::OnMarksChanged()
+{
+    // The items cover their own background, so nothing flickers.
+    Invalidate(false);
+    UpdateStatusLine();
+    UpdateDirInfoPane();
+}
+
+void CPanelListBox::UpdateDirInfoPane() const
+{
+    CYKView* neighbour = m_view.GetNextView();
+    if (!neighbour || neighbour->GetKindOfView() != ID_PANEL_DIRINFO)
+        return;
+    // Its count may take long, and the user should see meanwhile what is being counted.
+    UpdateWindow();
+    neighbour->Update(false);
+}

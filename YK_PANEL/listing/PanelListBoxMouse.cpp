@@ -1,0 +1,104 @@
+// The mouse. The list box's own tracking is left out: it would carry the cursor off the item that is to be dragged.
+
+#include "listing/PanelListBox.h"
+
+#include "frame/MainWnd.h"
+#include "listing/PanelContextMenu.h"
+#include "obj/Registry.h"
+
+namespace {
+
+/// How far the mouse may stray during a click.
+constexpr int kClickSlack = 3;
+
+bool RightButtonMarks()
+{
+    return AfxGetRegistry()->mode.selectMouseButton == RightButtonPurpose::Marks;
+}
+
+} // namespace
+
+void CPanelListBox::OnLButtonDown(UINT keys, CPoint point)
+{
+    SetFocus();
+    const int previous = GetCurSel();
+    const int clicked = ItemFromPoint(point);
+    if (clicked == kNone)
+        return;
+
+    MoveCursorTo(clicked);
+    if (keys & MK_CONTROL) {
+        ToggleMarkUnderCursor();
+    } else if (keys & MK_SHIFT) {
+        ToggleMarks(previous, clicked);
+    } else {
+        SetCapture();
+        m_dragOrigin = point;
+    }
+}
+
+void CPanelListBox::OnLButtonUp()
+{
+    m_dragOrigin.reset();
+    if (HasCapture())
+        ReleaseCapture();
+}
+
+void CPanelListBox::OnLButtonDoubleClick(UINT keys, CPoint point)
+{
+    OnLButtonDown(keys, point);
+    OnLButtonUp();
+    if (ItemFromPoint(point) != kNone)
+        ExecuteUnderCursor();
+}
+
+void CPanelListBox::OnRButtonDown(UINT, CPoint point)
+{
+    SetFocus();
+    m_sweptItem = kNone;
+    SweepWithRightButton(point);
+}
+
+void CPanelListBox::OnRButtonUp(UINT, CPoint point)
+{
+    m_sweptItem = kNone;
+    if (!RightButtonMarks())
+        ShowContextMenu(point);
+}
+
+void CPanelListBox::OnMouseMove(UINT keys, CPoint point)
+{
+    if (keys & MK_RBUTTON)
+        return SweepWithRightButton(point);
+    if (!m_dragOrigin || !(keys & MK_LBUTTON))
+        return;
+    const CSize distance = point - *m_dragOrigin;
+    if (std::abs(distance.cx) > kClickSlack || std::abs(distance.cy) > kClickSlack) {
+        OnLButtonUp();
+        DragOut();
+    }
+}
+
+void CPanelListBox::SweepWithRightButton(CPoint point)
+{
+    const int item = ItemFromPoint(point);
+    if (item == kNone || item == m_sweptItem)
+        return;
+    m_sweptItem = item;
+    MoveCursorTo(item);
+    if (RightButtonMarks())
+        ToggleMarkUnderCursor();
+}
+
+void CPanelListBox::ShowContextMenu(CPoint point)
+{
+    const CYkPathNode* current = GetNodeUnderCursor();
+    if (!current || current->Object()->IsParentEntry())
+        return;
+    if (!m_listing.IsMarked(GetCurSel())) {
+        m_listing.ClearMarks();
+        ToggleMarkUnderCursor();
+    }
+    const CMenu menu = BuildPanelContextMenu(CountSelectedItems(CountDepth::Marks).marked);
+    TrackContextMenu(menu, ClientToScreen(point), *GetYKMainWnd());
+}

@@ -1,0 +1,126 @@
+#include "listing/QuickSearchDlg.h"
+
+#include "frame/SearchKeys.h"
+#include "framework/MessageMap.h"
+#include "listing/PanelListBox.h"
+#include "resources/PanelIds.h"
+
+namespace {
+
+char WithCapsLock(UINT character)
+{
+    const bool capsLock = GetKeyState(VK_CAPITAL) & 1;
+    return capsLock ? static_cast<char>(character) : ToLower(static_cast<char>(character));
+}
+
+/// The keys that move about the panel or give it a command.
+bool IsPanelKey(UINT key, WORD flags)
+{
+    if (key == VK_CONTROL || key == VK_MENU || key == VK_SHIFT)
+        return false;
+    return (flags & KF_EXTENDED) || key == VK_RETURN || key == VK_TAB || (key >= VK_F1 && key <= VK_F24);
+}
+
+} // namespace
+
+const MessageMap& CQuickSearchEdit::GetMessageMap() const
+{
+    static const MessageMap map = MessageMapFor<CQuickSearchEdit>(CEdit::GetMessageMap())
+                                      .On<WM_CHAR>(&CQuickSearchEdit::OnChar)
+                                      .On<WM_KEYDOWN>(&CQuickSearchEdit::OnKeyDown)
+                                      .On<WM_SYSKEYDOWN>(&CQuickSearchEdit::OnKeyDown)
+                                      .On<WM_KILLFOCUS>(&CQuickSearchEdit::OnKillFocus);
+    return map;
+}
+
+bool CQuickSearchEdit::PreTranslateMessage(MSG& message)
+{
+    if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
+        return false;
+    // With Alt held, OnKeyDown types the key's character itself; and Esc must leave none for the command line.
+    if (!IsKeyHeld(VK_MENU) && message.wParam != VK_ESCAPE)
+        TranslateMessage(&message);
+    DispatchMessage(&message);
+    return true;
+}
+
+void CQuickSearchEdit::OnChar(UINT character)
+{
+    if (character < ' ' && character != VK_BACK)
+        return;
+    const CString before = GetWindowText();
+    const TextRange selection = GetSel();
+    Default();
+    const CString text = GetWindowText();
+    if (!text.IsEmpty() && !m_list.SeekPrefix(text, false)) {
+        SetWindowText(before);
+        SetSel(selection.start, selection.end);
+    }
+}
+
+void CQuickSearchEdit::OnKeyDown(UINT key)
+{
+    if (key == VK_RETURN && IsKeyHeld(VK_CONTROL))
+        m_list.SeekPrefix(GetWindowText(), true);
+    else if (key == VK_ESCAPE)
+        Close();
+    else if (IsPanelKey(key, HIWORD(GetCurrentMessage().lParam)))
+        CloseAndPassKey();
+    else if (IsKeyHeld(VK_MENU))
+        SendMessage(WM_CHAR, static_cast<BYTE>(key == VK_BACK ? key : WithCapsLock(CharacterOfKey(key))));
+    else
+        Default();
+}
+
+void CQuickSearchEdit::OnKillFocus()
+{
+    Default();
+    // Posted, because a window must not go while the system is handing its focus on.
+    m_popup.PostCommand(IDCANCEL);
+}
+
+void CQuickSearchEdit::CloseAndPassKey()
+{
+    // Posted, so that the accelerator tables see the key.
+    const MSG key = GetCurrentMessage();
+    Close();
+    m_list.PostMessage(key.message, key.wParam, key.lParam);
+}
+
+void CQuickSearchEdit::Close()
+{
+    m_list.SetFocus();
+    m_popup.DestroyWindow();
+}
+
+CQuickSearchDlg::CQuickSearchDlg(CPanelListBox& list) : CDialog(IDD_QUICK_SEARCH), m_list(list), m_edit(*this, list) {}
+
+void CQuickSearchDlg::Start(UINT character)
+{
+    const CString text(WithCapsLock(character));
+    if (character < ' ' || !m_list.SeekPrefix(text, false))
+        return;
+    DestroyWindow();
+    if (!Create(m_list.GetTopLevel()))
+        return;
+    PlaceBelowPanel();
+    ShowWindow(SW_SHOW);
+    m_edit.SetFocus();
+    m_edit.SetWindowText(text);
+    m_edit.SetSel(text.GetLength(), text.GetLength());
+}
+
+bool CQuickSearchDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    m_edit.SubclassDlgItem(IDC_QUICK_SEARCH_TEXT, *this);
+    return false;
+}
+
+void CQuickSearchDlg::PlaceBelowPanel() const
+{
+    const CRect panel = m_list.GetParent().GetWindowRect();
+    CRect place(CPoint(panel.left, panel.bottom), GetWindowRect().Size());
+    place.OffsetRect(0, std::min<int>(0, m_list.GetTopLevel().GetWindowRect().bottom - place.bottom));
+    MoveWindow(place);
+}
