@@ -1,6 +1,7 @@
 #include "frame/CmdLine.h"
 
 #include "frame/MainWnd.h"
+#include "frame/SearchKeys.h"
 #include "frame/YKView.h"
 #include "framework/MessageMap.h"
 #include "obj/Registry.h"
@@ -9,25 +10,10 @@ namespace {
 
 constexpr const char* kBlanks = " \t";
 
-bool IsHeld(int key)
-{
-    return GetKeyState(key) < 0;
-}
-
 bool IsPanelKey(UINT key)
 {
     // Page Up, Page Down, End, Home and the arrows have consecutive codes.
     return (key >= VK_PRIOR && key <= VK_DOWN) || key == VK_TAB || key == VK_INSERT || key == VK_F9;
-}
-
-bool MayStartName(UINT key)
-{
-    return key != VK_CONTROL && key != VK_MENU && (key < VK_F1 || key > VK_F24);
-}
-
-bool NamesAreSearched(AltKeyPurpose keys)
-{
-    return AfxGetRegistry()->mode.altKeyPurpose == keys;
 }
 
 } // namespace
@@ -93,7 +79,7 @@ bool CYKCmdLine::NeedsKey(UINT key) const
     case 'C':
     case 'V':
     case 'X':
-        return IsHeld(VK_CONTROL);
+        return IsKeyHeld(VK_CONTROL);
     case VK_ADD:
     case VK_SUBTRACT:
     case VK_MULTIPLY:
@@ -141,8 +127,7 @@ void CYKCmdLine::OnKeyDown(UINT key)
     if (key == VK_CONTROL || key == VK_SHIFT)
         MainWnd().SetButtonBar(key);
 
-    if (NamesAreSearched(AltKeyPurpose::SearchWithCtrlAlt) && IsHeld(VK_CONTROL) && IsHeld(VK_MENU) &&
-        MayStartName(key))
+    if (NamesAreSearched(AltKeyPurpose::SearchWithCtrlAlt) && IsKeyHeld(VK_CONTROL) && IsKeyHeld(VK_MENU))
         CompleteName(key);
     else if (key == VK_RETURN ? !DoDosCommand() : IsPanelKey(key))
         PassKeyToPane();
@@ -157,7 +142,7 @@ void CYKCmdLine::OnSysKeyDown(UINT key)
 
     if (!NamesAreSearched(AltKeyPurpose::SearchWithAlt))
         Default();
-    else if (IsHeld(VK_MENU) && MayStartName(key))
+    else if (IsKeyHeld(VK_MENU))
         CompleteName(key);
 }
 
@@ -219,5 +204,5 @@ void CYKCmdLine::PassKeyToPane() const
 void CYKCmdLine::CompleteName(UINT key) const
 {
     if (CYKView* view = MainWnd().GetActivePanelView())
-        view->CompleteName(key);
+        view->CompleteName(CharacterOfKey(key));
 }
