@@ -1,5 +1,6 @@
 #include "host/FileManagerApp.h"
 
+#include "InitYKPanel.h"
 #include "frame/MainWnd.h"
 #include "frame/PaneTemplate.h"
 #include "resources/HostIds.h"
@@ -78,6 +79,11 @@ bool CFileManagerApp::InitInstance()
     window->InitialActivate();
     window->UpdateWindow();
     return true;
+}
+
+void CFileManagerApp::RegisterPaneKinds()
+{
+    InitYKPanel();
 }
 
 void CFileManagerApp::LoadSharedResources()

@@ -19,7 +19,7 @@ protected:
     const MessageMap& GetMessageMap() const override;
 
     /// Has the libraries call `AddPaneTemplate`. The settings are loaded by then, and there is no window yet.
-    virtual void RegisterPaneKinds() {}
+    virtual void RegisterPaneKinds();
 
 private:
     void LoadSharedResources();

@@ -45,4 +45,3 @@ private:
     CPanelListBox& m_list;
     CQuickSearchEdit m_edit;
 };
-
