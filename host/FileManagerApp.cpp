@@ -2,6 +2,7 @@
 
 #include "InitYKPanel.h"
 #include "frame/MainWnd.h"
+#include "frame/OutsideViewer.h"
 #include "frame/PaneTemplate.h"
 #include "resources/HostIds.h"
 #include "resources/MenuIds.h"
@@ -64,6 +65,7 @@ bool CFileManagerApp::InitInstance()
     SetErrorMode(SEM_FAILCRITICALERRORS);
     GetSettings().LoadSettings();
     LoadSharedResources();
+    RegisterOwnViewer();
     RegisterPaneKinds();
 
     // A copy, since the window stores its size and place from its creation on.

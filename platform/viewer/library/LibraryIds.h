@@ -1,0 +1,3 @@
+#pragma once
+
+#define IDS_VIEWER_CANNOT_READ 1
