@@ -35,14 +35,3 @@ CString CurrentDirectory()
     directory.ReleaseBuffer();
     return directory;
 }
-
-std::vector<CString> DriveRoots()
-{
-    std::vector<CString> roots;
-    const DWORD drives = GetLogicalDrives();
-    for (char letter = 'A'; letter <= 'Z'; ++letter) {
-        if (drives & (1u << (letter - 'A')))
-            roots.push_back(FormatText("%c:\\", letter));
-    }
-    return roots;
-}
