@@ -10,6 +10,13 @@ using testing::IsEmpty;
 
 class Bars : public TestPanes {
 protected:
+    static void CALLBACK ChooseThirdMenuItem(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        KillTimer(nullptr, timer);
+        for (const int key : {VK_DOWN, VK_DOWN, VK_DOWN, VK_RETURN})
+            Main().PostMessage(WM_KEYDOWN, key);
+    }
+
     static Window OpenDrivePopup(int column)
     {
         ClickAt(::GetDlgItem(Frame(column), ID_VIEW_TITLE_BAR), {8, 8});
@@ -111,6 +118,12 @@ TEST_F(Bars, ATabOpensItsKindInItsOwnColumn)
     EXPECT_EQ(Cell(kLeftColumn).GetIDKind(), tabs.GetMenuItemID(0));
     Run(ID_WINDOW_NEXT_TAB);
     EXPECT_EQ(Cell(kLeftColumn).GetIDKind(), tabs.GetMenuItemID(1));
+
+    // The timer fires inside the loop of the strip's menu.
+    Run(ID_WINDOW_OTHER_PANE);
+    SetTimer(nullptr, 0, USER_TIMER_MINIMUM, ChooseThirdMenuItem);
+    strip.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
+    EXPECT_EQ(Cell(kLeftColumn).GetIDKind(), tabs.GetMenuItemID(2));
 }
 
 TEST(TabLayout, NarrowsTheOtherTabsFirstAndShowsNoneWhenThatIsNotEnough)
