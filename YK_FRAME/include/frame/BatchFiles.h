@@ -18,6 +18,10 @@ public:
     /// it cannot be written, or when the OEM code page would turn the commands into others.
     CString Write(const CString& commands, const CString& directory);
 
+    /// Whether the interpreter refuses to start in a directory. For a network share it goes to the Windows folder, and
+    /// runs the commands there; the files of `Write` see to that themselves.
+    static bool IsRefusedDirectory(const CString& directory) { return directory.StartsWith("\\\\"); }
+
 private:
     std::vector<CString> m_paths;
     unsigned m_lastNumber = 0;

@@ -6,7 +6,6 @@
 
 namespace {
 
-/// The interpreter does not start in a network share: it goes to the Windows folder and runs the commands there.
 CString EnteringShare(const CString& commands, CString share)
 {
     share.Replace("%", "%%");
@@ -43,7 +42,7 @@ CBatchFiles::~CBatchFiles()
 CString CBatchFiles::Write(const CString& commands, const CString& directory)
 {
     const std::string bytes =
-        ToOem(directory.StartsWith("\\\\") ? EnteringShare(commands, directory) : commands) + "\r\n";
+        ToOem(IsRefusedDirectory(directory) ? EnteringShare(commands, directory) : commands) + "\r\n";
 
     CString path;
     UniqueFile file;

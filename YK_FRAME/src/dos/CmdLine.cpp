@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* kBlanks = " \t";
+constexpr UINT kCtrlA = 1;
 
 bool IsPanelKey(UINT key)
 {
@@ -164,6 +165,9 @@ void CYKCmdLine::OnChar(UINT character)
     case VK_ESCAPE:
         SetTypedText("");
         break;
+    case kCtrlA:
+        SetSel(m_prompt.GetLength(), -1);
+        break;
     case VK_BACK:
         if (GetSel().end > m_prompt.GetLength())
             DefaultOutsidePrompt();
@@ -203,6 +207,7 @@ void CYKCmdLine::PassKeyToPane() const
 
 void CYKCmdLine::CompleteName(UINT key) const
 {
-    if (CYKView* view = MainWnd().GetActivePanelView())
-        view->CompleteName(CharacterOfKey(key));
+    CYKView* view = MainWnd().GetActivePanelView();
+    if (const UINT character = CharacterOfKey(key); view && character)
+        view->CompleteName(character);
 }

@@ -33,6 +33,7 @@ bool CYKHistoryDlg::OnInitDialog()
     CenterWindow();
     m_list.SubclassDlgItem(IDC_HISTORY_LIST, *this);
     PlaceList();
+    m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT);
     m_list.InsertColumn(0, "", LVCFMT_LEFT, 0);
     for (int index = 0; index < std::ssize(m_lines); ++index)
         m_list.InsertItem(index, OnOneLine(m_lines[index]));

@@ -5,6 +5,21 @@
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
 
+#include <algorithm>
+#include <array>
+
+namespace {
+
+bool NamesBatchFile(const CString& name)
+{
+    return std::ranges::any_of(std::array{".bat", ".cmd"}, [&](const char* extension) {
+        char found[MAX_PATH] = {};
+        return SearchPath(nullptr, name, extension, sizeof found, found, nullptr) && ToLower(found).EndsWith(extension);
+    });
+}
+
+} // namespace
+
 void CYKMainWnd::DoDosCommand(const char* text)
 {
     const CString command = CString(text).TrimLeft(" ");
@@ -21,7 +36,9 @@ void CYKMainWnd::DoDosCommand(const char* text)
         PostCommand(ID_CMDLINE_BUILT_IN);
         break;
     case DosCommandKind::Program:
-        if (!OpenWithShell(command, nullptr, CurrentDirectory()))
+        if (CBatchFiles::IsRefusedDirectory(CurrentDirectory()) && NamesBatchFile(command))
+            DoBatchFile(FormatText("call \"%s\"", command));
+        else if (!OpenWithShell(command, nullptr, CurrentDirectory()))
             DoBatchFile(command);
         break;
     }

@@ -1,4 +1,4 @@
-#include "TestPanes.h"
+#include "support/TestPanes.h"
 
 #include "frame/TabLayout.h"
 #include "resources/FrameIds.h"

@@ -1,4 +1,4 @@
-#include "TestPanes.h"
+#include "support/TestPanes.h"
 
 using MainWnd = TestPanes;
 

@@ -16,18 +16,27 @@ class TestPanel : public CYKView {
 public:
     CUnknownObject* GetActiveObject() override { return cursor ? cursor->Object() : nullptr; }
     void GoToItem(const char* path, const char*) override { visited.push_back(path); }
+    void CompleteName(UINT character) override { completed += static_cast<char>(character); }
 
     NodeRef cursor;
     std::vector<std::string> visited;
+    std::string completed;
+    std::vector<UINT> keys;
     std::vector<UINT> commands;
+    std::vector<std::string> builtIns;
 
 protected:
     const MessageMap& GetMessageMap() const override
     {
         static const MessageMap map = [this]() -> MessageMap {
             MessageMapFor<TestPanel> entries(CYKView::GetMessageMap());
-            for (const UINT id : {ID_FILES_COPY, ID_FILES_COPY_BY_NAME, ID_PANEL_SORT_SIZE, ID_PANEL_DRIVE})
+            for (const UINT id : {ID_FILES_COPY, ID_FILES_COPY_BY_NAME, ID_PANEL_SORT_SIZE, ID_PANEL_DRIVE,
+                                  ID_FILES_MOVE, ID_PANEL_INVERT_SELECTION})
                 entries.Command(id, [](TestPanel& panel, UINT command) { panel.commands.push_back(command); });
+            entries.On<WM_KEYDOWN>([](TestPanel& panel, UINT key) { panel.keys.push_back(key); });
+            entries.Command(ID_CMDLINE_BUILT_IN, [](TestPanel& panel) {
+                panel.builtIns.push_back(GetYKMainWnd()->GetCmdLine()->GetCommand().Str());
+            });
             return entries;
         }();
         return map;
@@ -70,7 +79,7 @@ class TestPanesApp : public CFileManagerApp {
     }
 };
 
-/// Starts with two brief panels, the right one active.
+/// Starts with two brief panels, the right one active. The test program links yk_code and yk_resources.
 class TestPanes : public AppTest<TestPanesApp> {
 protected:
     static CYKMainWnd& Main() { return *GetYKMainWnd(); }
@@ -79,6 +88,9 @@ protected:
     static TestPanel& Panel(int column) { return dynamic_cast<TestPanel&>(*Frame(column).GetActiveView()); }
     static Window Bar(UINT id) { return ::GetDlgItem(Main(), id); }
     static Window Client() { return Main().GetMDIClient().GetSafeHwnd(); }
+
+    /// A console that is still open would take the keys of the next test.
+    static void WaitForConsolesToClose() { EXPECT_SOON_EQ(OpenWindows().size(), 1u); }
 
     static void Run(UINT command)
     {
