@@ -34,6 +34,7 @@ const MessageMap& CYkPanelView::GetMessageMap() const
                                       .Update(ID_PANEL_UNSORTED, &CYkPanelView::OnUpdateSort)
                                       .Command(ID_PANEL_INVERT_SELECTION, &CYkPanelView::OnInvertMarks)
                                       .Command(ID_COMMANDS_COMPARE_DIRECTORIES, &CYkPanelView::OnCompareDirectories)
+                                      .Command(ID_PANEL_FILTER, &CYkPanelView::OnFilter)
                                       .Command(ID_PANEL_GO_UP, &CYkPanelView::OnGoUp)
                                       .Command(ID_PANEL_GO_ROOT, &CYkPanelView::OnGoToRoot)
                                       .Command(ID_CMDLINE_INSERT_NAME, &CYkPanelView::OnInsertName)

@@ -54,6 +54,9 @@ private:
     void OnInsertName();
     void OnView();
 
+    // filter/FilterCommand.cpp
+    void OnFilter();
+
     CPanelListBox m_list{*this};
     CQuickSearchDlg m_quickSearch{m_list};
 };
