@@ -1,0 +1,129 @@
+#pragma once
+
+#include "common/RichEditFile.h"
+#include "common/RichEditSearch.h"
+#include "framework/Archive.h"
+#include "framework/MessageMap.h"
+#include "framework/View.h"
+#include "framework/WinApp.h"
+#include "resources/TextIds.h"
+
+/// A view whose window is a rich edit control with a plain text in it, and which takes the commands of the Edit menu.
+/// `View` is CView or a class derived from it.
+///
+/// The control holds the modified flag: the document's `IsModified` and `SetModifiedFlag` should go to `Edit()`.
+template <class View>
+class CRichEditViewOf : public View {
+public:
+    CRichEdit Edit() const { return CRichEdit(*this); }
+
+    /// Loads or saves the text; the archive must be one on a file.
+    void Serialize(CArchive& archive) override
+    {
+        if (archive.IsStoring())
+            return m_file.Save(Edit(), *archive.GetFile());
+        m_file.Load(Edit(), *archive.GetFile());
+        SetReadOnly(false);
+        Edit().SetModify(false);
+        this->Invalidate();
+    }
+
+    /// Leaves the view empty and writable.
+    virtual void ClearText()
+    {
+        m_file = {};
+        Edit().ClearText();
+    }
+
+    /// False when the control could not take the file to the byte: the text is then read-only and cannot be saved.
+    bool IsExact() const { return m_file.IsExact(); }
+    void SetReadOnly(bool readOnly) { Edit().SetReadOnly(readOnly || !IsExact()); }
+
+    /// For the document to call when it has opened a file.
+    void WarnIfNotExact() const
+    {
+        if (!IsExact())
+            AfxMessageBox(m_file.DescribeFlaw());
+    }
+
+protected:
+    const MessageMap& GetMessageMap() const override
+    {
+        using Self = CRichEditViewOf;
+        using Kind = CFindReplaceDialog::Kind;
+        static const MessageMap map =
+            MessageMapFor<Self>(View::GetMessageMap())
+                .On(WM_PAINT, [](Self& view) { return view.Default(); })
+                .On(WM_CREATE, &Self::OnCreate)
+                .On(WM_DESTROY, &Self::OnDestroy)
+                .On(CFindReplaceDialog::NotifyMessage(), [](Self& view) { view.m_search.OnDialogButton(); })
+                .ReflectedControl(EN_ERRSPACE, [](Self&) { AfxMessageBox(IDS_TEXT_OUT_OF_SPACE); })
+                .Command(ID_EDIT_UNDO, [](Self& view) { view.SendMessage(EM_UNDO); })
+                .Command(ID_EDIT_CUT, [](Self& view) { view.SendMessage(WM_CUT); })
+                .Command(ID_EDIT_COPY, [](Self& view) { view.SendMessage(WM_COPY); })
+                .Command(ID_EDIT_PASTE, [](Self& view) { view.SendMessage(WM_PASTE); })
+                .Command(ID_EDIT_CLEAR, [](Self& view) { view.SendMessage(WM_CLEAR); })
+                .Command(ID_EDIT_SELECT_ALL,
+                         [](Self& view) {
+                             view.Edit().SetSel({0, CRichEdit::kEnd});
+                         })
+                .Command(ID_EDIT_FIND, [](Self& view) { view.m_search.OpenDialog(Kind::Find); })
+                .Command(ID_EDIT_REPLACE, [](Self& view) { view.m_search.OpenDialog(Kind::Replace); })
+                .Command(ID_EDIT_REPEAT, [](Self& view) { view.m_search.FindNext(); })
+                .UpdateRange(ID_EDIT_CLEAR, ID_EDIT_UNDO, &Self::OnUpdateEditCommand);
+        return map;
+    }
+
+    bool PreCreateWindow(CREATESTRUCT& creation) override
+    {
+        constexpr int kInitialSize = 100;
+        creation.lpszClass = CRichEdit::kClassName;
+        creation.style |= WS_CLIPSIBLINGS | WS_HSCROLL | WS_VSCROLL | ES_SAVESEL | ES_NOHIDESEL | ES_MULTILINE |
+                          ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN;
+        creation.cx = creation.cy = kInitialSize;
+        return View::PreCreateWindow(creation);
+    }
+
+    LRESULT OnCreate()
+    {
+        const LRESULT result = this->Default();
+        this->SendMessage(EM_EXLIMITTEXT, 0, CRichEdit::kTextLimit);
+        return result;
+    }
+
+    void CloseFindDialog() { m_search.CloseDialog(); }
+
+private:
+    void OnDestroy()
+    {
+        CloseFindDialog();
+        this->Default();
+    }
+
+    void OnUpdateEditCommand(CCmdUI& ui)
+    {
+        const CRichEdit edit = Edit();
+        const bool writable = !edit.IsReadOnly();
+        switch (ui.Id()) {
+        case ID_EDIT_UNDO:
+            return ui.Enable(writable && edit.CanUndo());
+        case ID_EDIT_CUT:
+        case ID_EDIT_CLEAR:
+            return ui.Enable(writable && edit.HasSelection());
+        case ID_EDIT_COPY:
+            return ui.Enable(edit.HasSelection());
+        case ID_EDIT_PASTE:
+            return ui.Enable(writable && edit.CanPaste());
+        case ID_EDIT_FIND:
+        case ID_EDIT_SELECT_ALL:
+            return ui.Enable(edit.GetTextLength() > 0);
+        case ID_EDIT_REPLACE:
+            return ui.Enable(writable && edit.GetTextLength() > 0);
+        case ID_EDIT_REPEAT:
+            return ui.Enable(m_search.CanRepeat());
+        }
+    }
+
+    CRichEditFile m_file;
+    CRichEditSearch m_search{*this};
+};

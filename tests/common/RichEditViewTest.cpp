@@ -1,0 +1,177 @@
+#include "common/RichEditView.h"
+
+#include "framework/Document.h"
+#include "framework/FrameWnd.h"
+#include "support/AppTest.h"
+
+#include <dlgs.h>
+
+using namespace std::string_literals;
+
+namespace {
+
+class CTextView : public CRichEditViewOf<CView> {};
+
+/// A text in a window of its own.
+class CText : public CDocument {
+public:
+    explicit CText(const std::string& contents)
+    {
+        SetAutoDelete(false);
+        const CCreateContext context{RUNTIME_CLASS(CTextView), this};
+        auto* frame = new CFrameWnd;
+        frame->LoadFrame(0, CFrameWnd::kDefaultStyle, nullptr, &context);
+        frame->InitialUpdateFrame(SW_HIDE);
+        EXPECT_TRUE(OnOpenDocument(WriteTestFile("in.txt", contents)));
+    }
+    ~CText() override { OnCloseDocument(); }
+
+    void Serialize(CArchive& archive) override { View().Serialize(archive); }
+    CTextView& View() const { return *static_cast<CTextView*>(GetFirstView()); }
+    CRichEdit Edit() const { return View().Edit(); }
+    bool Offers(UINT command) const { return *View().GetCommandState(command).Enabled(); }
+
+    std::string Saved()
+    {
+        EXPECT_TRUE(OnSaveDocument(TestPath("out.txt")));
+        return ReadTestFile("out.txt");
+    }
+
+    Window OpenReplace(const std::string& find, const std::string& replacement) const
+    {
+        View().ExecuteCommand(ID_EDIT_REPLACE);
+        const Window dialog = WaitForWindow("Replace");
+        dialog.Item(edt1).SetText(find);
+        dialog.Item(edt2).SetText(replacement);
+        return dialog;
+    }
+};
+
+constexpr int kFindNextButton = IDOK;
+constexpr int kReplaceButton = psh1;
+constexpr int kReplaceAllButton = psh2;
+constexpr int kMatchCaseBox = chx2;
+
+class RichEditView : public AppTest<> {
+    UniqueModule m_control{LoadLibrary("riched32.dll")};
+};
+
+} // namespace
+
+TEST_F(RichEditView, SavesTheBytesThatItOpenedAndWhatWasTyped)
+{
+    std::string everyByte;
+    for (int byte = 1; byte <= UCHAR_MAX; ++byte)
+        everyByte += static_cast<char>(byte);
+    for (const std::string& text : {""s, "dos\r\n\r\nend"s, "unix\n\nend\n"s, "mixed\r\r\n\n\rend\r"s, everyByte,
+                                    "\xEF\xBB\xBF\xE6\x97\xA5 UTF-8"s, "{\\rtf1 plain}"s}) {
+        CText document(text);
+        EXPECT_FALSE(document.Edit().GetModify());
+        EXPECT_EQ(document.Saved(), text);
+        document.Edit().SetSel({INT_MAX, INT_MAX});
+        document.View().SendMessage(WM_CHAR, '!');
+        EXPECT_EQ(document.Saved(), text + '!');
+    }
+}
+
+TEST_F(RichEditView, ALineBreakAtTheEndOfAStreamBufferIsOneBreak)
+{
+    const CText document(std::string(4095, 'x') + "\r\ny");
+    EXPECT_EQ(document.View().SendMessage(EM_GETLINECOUNT), 2);
+}
+
+TEST_F(RichEditView, ATextThatTheControlCannotHoldIsReadOnlyAndNeverSaved)
+{
+    const std::pair<std::string, const char*> cases[] = {
+        {"before\0after"s, "zero bytes"},
+        {"\xEF\xBB\xBF\xEF\xBB\xBF\xE6\x97\xA5", "would be lost"},
+        {std::string(CRichEdit::kTextLimit + 1, 'x'), "too long"},
+    };
+    for (const auto& [text, reason] : cases) {
+        CText document(text);
+        document.View().SetReadOnly(false);
+        EXPECT_TRUE(document.Edit().IsReadOnly());
+        EXPECT_FALSE(document.Offers(ID_EDIT_REPLACE));
+        ExpectMessageBox(reason);
+        EXPECT_FALSE(document.DoFileSave());
+        EXPECT_TRUE(ReadTestFile("in.txt") == text);
+
+        document.View().ClearText();
+        EXPECT_FALSE(document.Edit().IsReadOnly());
+        EXPECT_EQ(document.Saved(), "");
+    }
+}
+
+TEST_F(RichEditView, OnlyLaterSequencesOfSearchesWrap)
+{
+    const CText document("cat Cat cat");
+    document.Edit().SetSel({2, 2});
+    const Window dialog = document.OpenReplace("cat", "");
+    std::vector<int> positions;
+    for (int search = 0; search < 6; ++search) {
+        dialog.Item(kFindNextButton).Click();
+        positions.push_back(document.Edit().GetSel().start);
+    }
+    EXPECT_THAT(positions, testing::ElementsAre(4, 8, 8, 0, 4, 4));
+}
+
+TEST_F(RichEditView, ReplacesEachOccurrenceOnce)
+{
+    CText document("cat Cat cat");
+    const Window dialog = document.OpenReplace("dog", "cats");
+    dialog.Item(kReplaceAllButton).Click();
+    EXPECT_FALSE(document.Edit().GetModify());
+    EXPECT_EQ(dialog.Item(IDCANCEL).Text(), "Close");
+
+    dialog.Item(edt1).SetText("cat");
+    document.Edit().SetSel({4, 7});
+    dialog.Item(kReplaceAllButton).Click();
+    EXPECT_EQ(document.Saved(), "cats cats cats");
+
+    // A sequence that began further on must not come back over what is replaced now.
+    document.Edit().SetSel({9, 9});
+    dialog.Item(kFindNextButton).Click();
+    document.Edit().SetSel({2, 2});
+    dialog.Item(kReplaceAllButton).Click();
+    EXPECT_EQ(document.Saved(), "cats catss catss");
+}
+
+TEST_F(RichEditView, ReplaceHeedsCaseAndReadOnly)
+{
+    CText document("Cat cat");
+    const Window dialog = document.OpenReplace("cat", "dog");
+    dialog.Item(kMatchCaseBox).SetChecked();
+    document.Edit().SetSel({0, 3});
+    dialog.Item(kReplaceButton).Click();
+    EXPECT_EQ(document.Edit().GetSel().start, 4);
+    dialog.Item(kMatchCaseBox).SetChecked(false);
+
+    document.View().SetReadOnly(true);
+    dialog.Item(kReplaceAllButton).Click();
+    EXPECT_EQ(document.Saved(), "Cat cat");
+
+    document.View().SetReadOnly(false);
+    document.Edit().SetSel({0, 3});
+    dialog.Item(kReplaceButton).Click();
+    EXPECT_EQ(document.Saved(), "dog cat");
+}
+
+TEST_F(RichEditView, TheDialogBelongsToOneViewAndGoesWithIt)
+{
+    CText first("cat");
+    const Window firstDialog = first.OpenReplace("cat", "dog");
+    Window findDialog;
+    {
+        CText second("cat");
+        second.OpenReplace("cat", "cow").Item(kReplaceAllButton).Click();
+        EXPECT_FALSE(firstDialog.Exists());
+        EXPECT_EQ(first.Saved() + second.Saved(), "catcow");
+
+        second.Edit().SetSel({0, 2});
+        second.View().ExecuteCommand(ID_EDIT_FIND);
+        findDialog = WaitForWindow("Find");
+        EXPECT_EQ(findDialog.Item(edt1).Text(), "co");
+        EXPECT_FALSE(FindOpenWindow("Replace"));
+    }
+    EXPECT_FALSE(findDialog.Exists());
+}
