@@ -61,8 +61,6 @@ CPanelListBox* CPanelListBox::GetOtherPanelList() const
 bool CPanelListBox::CreateListWindow()
 {
     m_kind = m_view.GetKindOfView();
-    if (const CYKPaneInfo* cell = m_view.GetPaneFrame()->GetPaneInfo())
-        m_column = cell->GetColumn();
     if (!Create(kListStyle | (m_kind == ID_PANEL_BRIEFPANEL ? LBS_MULTICOLUMN : 0), m_view, IDC_PANEL_LIST))
         return false;
 
@@ -89,6 +87,14 @@ void CPanelListBox::SetupColumns()
         AddColumn(IDS_COLUMN_TIME, widths[kTimeColumn]);
         AddColumn(IDS_COLUMN_ATTRIBUTES, widths[kAttributesColumn]);
     }
+}
+
+CPanelState CPanelListBox::GetState()
+{
+    const CYKFrameWnd* frame = m_view.GetPaneFrame();
+    if (const CYKPaneInfo* cell = frame ? frame->GetPaneInfo() : nullptr)
+        m_column = cell->GetColumn();
+    return CPanelState(m_column);
 }
 
 void CPanelListBox::LoadPlace()

@@ -30,7 +30,8 @@ public:
     void SaveSettings(bool force);
     PaneKind GetKind() const { return m_kind; }
     bool IsFilePanel() const { return IsFilePanelKind(m_kind); }
-    CPanelState GetState() const { return CPanelState(m_column); }
+    /// That of the column in which the pane is now.
+    CPanelState GetState();
 
     const CPanelListing& GetListing() const { return m_listing; }
     const ObjectCounts& GetCounts() const { return m_listing.GetCounts(); }
@@ -151,6 +152,7 @@ private:
 
     CYKView& m_view;
     PaneKind m_kind = CPaneView::kNoKind;
+    /// The last known: a pane that is closing has left its cell.
     int m_column = 0;
     PanelSetup m_setup;
 

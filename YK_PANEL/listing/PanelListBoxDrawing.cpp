@@ -13,9 +13,17 @@ namespace {
 
 constexpr char kFilterSign = '\xB0';
 
+/// Keeps a text off the line to its left. A name has its blank for that.
+constexpr int kTextInset = 4;
+
 // The bar before the name of a hidden or system object, from the cell's left edge.
 constexpr int kHiddenBarLeft = 2;
 constexpr int kHiddenBarRight = 4;
+
+int TextInset(int column)
+{
+    return column == kNameColumn ? 0 : kTextInset;
+}
 
 COLORREF TextColor(bool underCursor, bool marked)
 {
@@ -71,7 +79,7 @@ void CPanelListBox::DrawItem(const DRAWITEMSTRUCT& item)
 void CPanelListBox::DrawCell(const CDC& dc, const CRect& cell, CUnknownObject& object, int column) const
 {
     CString text = GetCellText(object, column);
-    int left = cell.left;
+    int left = cell.left + TextInset(column);
     if (column == kSizeColumn && IsFilePanel() && object.IsFile()) {
         // A number that has lost some of its digits would be read as another.
         if (dc.GetTextExtent(CString(text).TrimRight()).cx > cell.Width())
@@ -108,7 +116,7 @@ int CPanelListBox::GetNeededWidth(int column) const
     LONG needed = 0;
     for (int row = GetTopIndex(); m_listing.GetNode(row) && CRect().IntersectRect(client, GetItemRect(row)); ++row)
         needed = std::max(needed, dc.GetTextExtent(GetCellText(*m_listing.GetNode(row)->Object(), column)).cx);
-    return needed;
+    return TextInset(column) + needed;
 }
 
 void CPanelListBox::UpdateTitle() const

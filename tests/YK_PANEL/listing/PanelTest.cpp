@@ -1,0 +1,245 @@
+#include "support/PanelsTest.h"
+
+#include "frame/Shell.h"
+#include "listing/PanelDoc.h"
+#include "obj/ObjectManager.h"
+#include "resources/ObjectIds.h"
+#include "support/Linux.h"
+#include "support/Screenshot.h"
+
+namespace {
+
+class Panel : public PanelsTest {
+protected:
+    void SetUp() override
+    {
+        WriteTestFile("sub\\inner.txt");
+        WriteTestFile("a.txt", "333");
+        WriteTestFile("b.txt", "1");
+        WriteTestFile("c.txt", "22");
+        PanelsTest::SetUp();
+    }
+
+    static void Type(const char* command)
+    {
+        Main().GetCmdLine()->SetCommand(command, false);
+        Main().GetCmdLine()->DoDosCommand();
+        PumpMessages();
+    }
+
+    static void Mark(const char* masks, int column = kLeftColumn)
+    {
+        List(column).SelectByWildcard(masks, MarkMode::Mark);
+    }
+};
+
+TEST_F(Panel, SortsOnItsOwnAndKeepsTheCursorAndTheMarks)
+{
+    Show(kLeftColumn, "", "b.txt");
+    Mark("c.*");
+    Run(ID_PANEL_SORT_NAME);
+    EXPECT_EQ(Listed(), (Names{"..", "sub", "c.txt", "b.txt", "a.txt"}));
+    Run(ID_LEFT_SORT_SIZE);
+    EXPECT_EQ(Listed(), (Names{"..", "sub", "a.txt", "c.txt", "b.txt"}));
+    EXPECT_EQ(Cursor(), "b.txt");
+    EXPECT_EQ(Marked(), Names{"c.txt"});
+
+    Show(kRightColumn);
+    EXPECT_EQ(Listed(kRightColumn), (Names{"..", "sub", "a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(Main().QueryCommand(ID_LEFT_SORT_SIZE).Checked(), true);
+    EXPECT_EQ(Main().QueryCommand(ID_RIGHT_SORT_SIZE).Checked(), false);
+}
+
+TEST_F(Panel, ARereadKeepsTheCursorOnItsNameOrElseInItsPlace)
+{
+    Show(kLeftColumn, "sub");
+    Run(ID_PANEL_GO_UP);
+    PressKeys("End");
+    Mark("a.*");
+    WriteTestFile("b2.txt");
+    List().Refresh(false);
+    EXPECT_EQ(Cursor(), "c.txt");
+    EXPECT_EQ(Marked(), Names{});
+
+    DeleteFile(TestPath("c.txt").c_str());
+    List().Refresh(false);
+    EXPECT_EQ(Cursor(), "b2.txt");
+    List().UpDateFocusList("A.TXT");
+    List().Refresh(false);
+    EXPECT_EQ(Cursor(), "a.txt");
+    Run(ID_PANEL_REREAD);
+    EXPECT_EQ(Cursor(), "..");
+}
+
+TEST_F(Panel, TheSelectionPaneHasMarksAndAnOrderOfItsOwn)
+{
+    Mark("c.*");
+    Mark("a.*");
+    Activate(kRightColumn);
+    Run(ID_PANEL_SELECTION);
+    EXPECT_EQ(Listed(kRightColumn), (Names{"a.txt", "c.txt"}));
+    Run(ID_PANEL_UNSORTED);
+    EXPECT_EQ(Listed(kRightColumn), (Names{"c.txt", "a.txt"}));
+    Mark("a.*", kRightColumn);
+    EXPECT_EQ(Marked(kRightColumn), Names{"a.txt"});
+    EXPECT_EQ(Marked(), (Names{"c.txt", "a.txt"}));
+    EXPECT_FALSE(List().GetListing().IsMarked(0) || List().GetListing().IsMarked(1));
+
+    Frame(kRightColumn).GetPanelView()->Update(true);
+    EXPECT_EQ(Marked(kRightColumn), Names{});
+}
+
+TEST_F(Panel, TheFoundFilesDropWhatIsGoneAndLeaveTheStoredWidthsAlone)
+{
+    const ColumnWidths widths = {90, 91, 92, 93};
+    GetObjectManager()->GetResultArray() = {TestPath("sub\\inner.txt"), TestPath("a.txt")};
+    Run(ID_LEFT_RESULTS);
+    CPanelState(kLeftColumn).SaveWidths(widths);
+    EXPECT_EQ(Listed(), (Names{"a.txt", "inner.txt"}));
+
+    DeleteFile(TestPath("a.txt").c_str());
+    Run(ID_LEFT_REREAD);
+    EXPECT_EQ(Listed(), Names{"inner.txt"});
+    EXPECT_EQ(Path(), TestPath("sub"));
+    EXPECT_FALSE(Frame().CanStartOperation(OperationSource::Typed));
+    List().SaveSettings(true);
+    EXPECT_EQ(CPanelState(kLeftColumn).LoadWidths(), widths);
+    GetObjectManager()->GetResultArray().clear();
+}
+
+TEST_F(Panel, AnotherKindOfPanelTakesOverThePlaceAndTheWidthEvenAfterASwap)
+{
+    Show(kLeftColumn, "sub", "inner.txt");
+    List().GetHeader().SetItemWidth(1, 5);
+    EXPECT_EQ(List().GetHeader().GetItemWidth(0), CHeaderListBox::kMinColumnWidth);
+    Run(ID_WINDOW_SWAP_PANELS);
+    Run(ID_RIGHT_FULL);
+    EXPECT_EQ(List(kRightColumn).GetKind(), PaneKind{ID_PANEL_FILEPANEL});
+    EXPECT_EQ(Path(kRightColumn), TestPath("sub"));
+    EXPECT_EQ(Cursor(kRightColumn), "inner.txt");
+    EXPECT_EQ(List(kRightColumn).GetColumnWidth(kNameColumn), CHeaderListBox::kMinColumnWidth);
+}
+
+TEST_F(Panel, CarriesOutCdMdAndRdAndCreatesNothingForAMistypedPath)
+{
+    const Names before = ListTestFolder();
+    Type("cd nowhere\\at all");
+    Type(("cd " + TestPath("nowhere\\deeper")).c_str());
+    Type("cd a.txt");
+    EXPECT_EQ(Path(), TestFolder());
+    EXPECT_EQ(ListTestFolder(), before);
+
+    Type("md \"new one\"");
+    EXPECT_THAT(Listed(), testing::Contains("new one"));
+    Type("CD new one");
+    EXPECT_EQ(Path(), TestPath("new one"));
+    Type("cd..");
+    Type("rd new one");
+    EXPECT_EQ(ListTestFolder(), before);
+    Type("cd\\");
+    EXPECT_EQ(Path(), "C:\\");
+}
+
+TEST_F(Panel, OnlyTheActivePanelSetsTheCurrentDirectory)
+{
+    Show(kRightColumn, "sub");
+    EXPECT_EQ(CurrentDirectory(), TestFolder());
+    Run(ID_WINDOW_OTHER_PANE);
+    EXPECT_EQ(CurrentDirectory(), TestPath("sub"));
+    EXPECT_EQ(Main().GetCmdLine()->GetDosPath(), TestPath("sub>"));
+}
+
+TEST_F(Panel, TheLetterGivenForALostDriveDoesNotRenameTheOtherPanelsPath)
+{
+    {
+        const TestDrive drive('E');
+        List(kRightColumn).GoToItem("E:\\sub", "");
+    }
+    ExpectDialog("", [](Window alert) {
+        alert.Item(IDC_DRIVE_LETTER).SetText("C");
+        alert.Item(IDOK).Click();
+    });
+    dynamic_cast<CYkPanelView&>(*Frame().GetPanelView()).ChangeDrive('E');
+    EXPECT_EQ(Path(), "C:\\");
+    EXPECT_EQ(Path(kRightColumn), "E:\\sub");
+}
+
+TEST_F(Panel, EntersAnArchiveUnlessTheOtherPanelIsInIt)
+{
+    Linux("zip -qr p.zip sub; cp p.zip p.zip.zip");
+    Show(kRightColumn, "p.zip\\sub");
+    Show(kLeftColumn, "", "p.zip");
+    PressKeys("Enter");
+    EXPECT_EQ(Path(), TestFolder());
+
+    Show(kRightColumn, "p.zip.zip");
+    PressKeys("Enter Down Enter Down");
+    EXPECT_EQ(Path(), TestPath("p.zip\\sub"));
+    EXPECT_EQ(Frame().GetActiveDiskFile(), "");
+    PressKeys("Ctrl+PageUp Ctrl+PageUp");
+    EXPECT_EQ(Cursor(), "p.zip");
+}
+
+TEST_F(Panel, ComparesWithTheOtherPanel)
+{
+    ExpectMessageBox("same files");
+    Run(ID_COMMANDS_COMPARE_DIRECTORIES);
+    Show(kRightColumn, "sub");
+    Run(ID_COMMANDS_COMPARE_DIRECTORIES);
+    EXPECT_EQ(Marked(), (Names{"a.txt", "b.txt", "c.txt"}));
+    EXPECT_EQ(Marked(kRightColumn), Names{"inner.txt"});
+}
+
+TEST_F(Panel, AnOperationNeedsMoreThanTheParentEntry)
+{
+    EXPECT_FALSE(Frame().CanStartOperation(OperationSource::Panel));
+    EXPECT_TRUE(Frame().CanStartOperation(OperationSource::Typed));
+    Mark("a.*");
+    EXPECT_TRUE(Frame().CanStartOperation(OperationSource::Panel));
+}
+
+TEST_F(Panel, SavesItsSetupEvenWhenTheAnswerIsNo)
+{
+    CRegistry::SetAutoSaveSetup(false);
+    CFilter filter;
+    filter.SetName("Sources");
+    List().SetFilter(filter, true);
+    EXPECT_TRUE(Frame().GetWindowText().EndsWith("\xB0Sources"));
+    Run(ID_PANEL_SORT_TIME);
+    Run(ID_PANEL_SORT_TIME);
+    Frame().SaveSettings(false);
+    EXPECT_EQ(CPanelState(kLeftColumn).LoadSetup().order, SortOrder{});
+
+    ExpectMessageBox("Save", IDNO);
+    Run(ID_COMMANDS_SAVE_SETUP);
+    EXPECT_EQ(m_app.GetProfileInt("Settings\\Panel0", "Sortitem", 0), ID_LEFT_SORT_TIME);
+    EXPECT_EQ(m_app.GetProfileInt("Settings\\Panel0", "Ascending", 0), -1);
+    EXPECT_EQ(CPanelState(kLeftColumn).LoadSetup().filter.GetName(), "Sources");
+}
+
+TEST_F(Panel, OnlyTheActivePanelShowsItsCursor)
+{
+    const ColorSettings& colors = AfxGetRegistry()->colors;
+    const auto behindCursor = [](int column) { return ColorAt(Window(List(column)), PointOf("..", column)); };
+    EXPECT_SOON_EQ(behindCursor(kLeftColumn), colors.invertedBackground);
+    EXPECT_SOON_EQ(behindCursor(kRightColumn), colors.normalBackground);
+    PressKeys("Tab");
+    EXPECT_SOON_EQ(behindCursor(kLeftColumn), colors.normalBackground);
+    EXPECT_SOON_EQ(behindCursor(kRightColumn), colors.invertedBackground);
+}
+
+TEST_F(Panel, DescribesADirectoryWithTheStartOfItsDirinfoFile)
+{
+    WriteTestFile("sub\\dirinfo", std::string(5000, 'x'));
+    auto& document = dynamic_cast<CYkPanelDoc&>(*Frame().GetActiveDocument());
+    const CDirInfo& info = document.GetDirInfo(TestPath("sub").c_str(), nullptr);
+    EXPECT_EQ(info.description, std::string(1023, 'x'));
+    EXPECT_EQ(info.counts.bytes, 5000u);
+    EXPECT_GT(info.driveBytes, info.freeBytes);
+
+    document.GetDirInfo(TestPath("gone").c_str(), nullptr);
+    EXPECT_EQ(info.description, "");
+    EXPECT_FALSE(TestPathExists("gone"));
+}
+
+} // namespace
