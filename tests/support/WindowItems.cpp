@@ -1,6 +1,7 @@
 #include "support/Window.h"
 
 #include "framework/Handle.h"
+#include "framework/String.h"
 
 #include <algorithm>
 #include <stdexcept>
@@ -49,9 +50,10 @@ std::string ListText(const Window& list, UINT lengthMessage, UINT textMessage, i
     const LRESULT length = list.Send(lengthMessage, index);
     if (length <= 0)
         return {};
-    std::string text(length + 1, '\0');
-    list.Send(textMessage, index, reinterpret_cast<LPARAM>(text.data()));
-    return text.c_str();
+    // Wine answers with wide characters from another process, whichever kind is asked for.
+    std::wstring text(length + 1, L'\0');
+    SendMessageW(list, textMessage, index, reinterpret_cast<LPARAM>(text.data()));
+    return ToAnsi(text.c_str()).Str();
 }
 
 } // namespace

@@ -65,7 +65,7 @@ protected:
 
 TEST_F(Listing, SortsWithTheParentAndTheDirectoriesOnTop)
 {
-    const std::vector<Entry> entries = {{"b.TXT", 7, 1900}, Folder("Z"),     {"C", 4 * kGiB + 1, 0},
+    const std::vector<Entry> entries = {{"b.TXT", 7, 1900}, Folder("Z"),      {"C", 4 * kGiB + 1, 0},
                                         Folder("!d.x"),     {"d.a", 7, 1100}, {"a.txt", 9, 2000}};
     const struct {
         SortOrder order;
@@ -111,12 +111,9 @@ TEST_F(Listing, MarksByWildcardInTheOrderOfMarking)
         MarkMode mode;
         const char* marks;
     } steps[] = {
-        {false, "*.h", MarkMode::Mark, "b.h"},
-        {false, "*.*", MarkMode::Mark, "b.h a.c"},
-        {true, "d*.*", MarkMode::Mark, "b.h a.c d.c"},
-        {false, "*.c", MarkMode::Unmark, "b.h"},
-        {true, nullptr, MarkMode::Toggle, "d.c e a.c"},
-        {false, nullptr, MarkMode::Toggle, "b.h"},
+        {false, "*.h", MarkMode::Mark, "b.h"},          {false, "*.*", MarkMode::Mark, "b.h a.c"},
+        {true, "d*.*", MarkMode::Mark, "b.h a.c d.c"},  {false, "*.c", MarkMode::Unmark, "b.h"},
+        {true, nullptr, MarkMode::Toggle, "d.c e a.c"}, {false, nullptr, MarkMode::Toggle, "b.h"},
     };
     CPanelListing listing = Make({Folder("d.c"), Folder("e"), {"a.c"}, {"b.h"}});
     for (const auto& step : steps) {
