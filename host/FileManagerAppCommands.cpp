@@ -6,11 +6,10 @@
 #include "frame/YKFrameWnd.h"
 #include "framework/Dialog.h"
 #include "framework/MessageMap.h"
+#include "host/ShellProperties.h"
 #include "obj/PathNode.h"
 #include "obj/UnknownObject.h"
 #include "resources/HostIds.h"
-
-#include <shlobj.h>
 
 namespace {
 
@@ -57,7 +56,9 @@ void CFileManagerApp::OnRename()
 
 void CFileManagerApp::OnProperties()
 {
-    SHObjectProperties(*GetMainWnd(), SHOP_FILEPATH, ToWide(ActiveObjectShellPath()).c_str(), nullptr);
+    const CString path = ActiveObjectShellPath();
+    if (!ShowShellProperties(*GetMainWnd(), path))
+        AfxMessageBox(FormatText(IDS_NO_PROPERTIES, path));
 }
 
 void CFileManagerApp::OnUpdateProperties(CCmdUI& ui)

@@ -11,6 +11,7 @@
 
 #define IDD_ABOUT 30320
 #define IDS_START_FAILED 30321
+#define IDS_NO_PROPERTIES 30322
 
 // Function-key labels: each number is that of F1, and those of F2 to F10 follow it.
 #define IDS_KEYS_PLAIN 24077
