@@ -1,5 +1,6 @@
 #include "InitYKPanel.h"
 
+#include "info/InfoView.h"
 #include "listing/PanelDoc.h"
 #include "listing/PanelFrame.h"
 #include "listing/PanelView.h"
@@ -22,6 +23,8 @@ void InitYKPanel()
 {
     AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_FILEPANEL);
     AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_BRIEFPANEL);
+    AddPaneKind<CYkPanelDoc, CYkInfoView>(ID_PANEL_INFO);
+    AddPaneKind<CYkPanelDoc, CYkInfoView>(ID_PANEL_DIRINFO);
     AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_RESULTS);
     AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_SELECTION);
     SetInternational();

@@ -41,6 +41,12 @@ private:
     CPanelListBox* GetFilePanelList() const;
     void OnUpdateColumnSort(CCmdUI& ui);
 
+    // dialogs/PanelFrameDialogs.cpp
+    void OnMakeDirectory();
+    void OnFormatDiskette();
+    void OnVolumeLabel();
+    void OnSystemInfo();
+
     // PanelFrameCommands.cpp
     void OnBuiltInCommand();
     void OnPrint();

@@ -57,6 +57,10 @@ private:
     // filter/FilterCommand.cpp
     void OnFilter();
 
+    // dialogs/PanelViewDialogs.cpp
+    void OnSelectGroup(UINT command);
+    void OnChangeDrive();
+
     CPanelListBox m_list{*this};
     CQuickSearchDlg m_quickSearch{m_list};
 };

@@ -3,6 +3,7 @@
 #include "listing/PanelView.h"
 
 #include "frame/MainWnd.h"
+#include "frame/OutsideViewer.h"
 #include "frame/Shell.h"
 #include "framework/WinApp.h"
 #include "listing/PanelFrame.h"
@@ -20,14 +21,6 @@ constexpr UINT kSortCommands[] = {ID_PANEL_SORT_NAME, ID_PANEL_SORT_EXTENSION, I
 SortKey KeyOfCommand(UINT command)
 {
     return static_cast<SortKey>(std::ranges::find(kSortCommands, command) - kSortCommands);
-}
-
-/// The outside viewer program; empty when none is installed.
-CString FindQuickViewer()
-{
-    if (const auto library = CRegKey::Open(HKEY_LOCAL_MACHINE, "Software\\Inso\\Quick View Plus").ReadString("APIDLL"))
-        return library->Left(library->ReverseFind('\\') + 1) + "QVP32.EXE";
-    return CRegKey::Open(HKEY_CLASSES_ROOT, "QuickView\\shell\\open\\command").ReadString(nullptr).value_or("");
 }
 
 } // namespace
@@ -98,9 +91,9 @@ void CYkPanelView::OnView()
     const CString file = FindAncestor<CYkFrame>()->GetActiveDiskFile();
     if (file.IsEmpty())
         return;
-    const CString viewer = FindQuickViewer();
-    if (viewer.IsEmpty())
+    const std::optional<OutsideViewer> viewer = FindOutsideViewer();
+    if (!viewer)
         AfxMessageBox(IDS_NO_VIEWER);
-    else if (!OpenWithShell(viewer, FormatText("\"%s\"", file)))
-        FileAlert(IDS_CANNOT_START, viewer);
+    else if (!OpenWithShell(viewer->program, FormatText("\"%s\"", file)))
+        FileAlert(IDS_CANNOT_START, viewer->program);
 }
