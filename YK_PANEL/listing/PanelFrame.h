@@ -47,6 +47,15 @@ private:
     void OnVolumeLabel();
     void OnSystemInfo();
 
+    // operations/PanelFrameOperations.cpp
+    void OnCopy(UINT command);
+    void OnMove(UINT command);
+    void OnPack();
+    void OnExtract();
+    void OnCopyDropped();
+    void RunCopyMoveCommand(UINT templateId, OperationSource source);
+    void RunDeleteCommand(UINT command);
+
     // PanelFrameCommands.cpp
     void OnBuiltInCommand();
     void OnPrint();

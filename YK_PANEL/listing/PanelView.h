@@ -44,6 +44,11 @@ private:
     void LayOutList();
     void PassToList();
 
+    // operations/PanelViewOperations.cpp
+    void OnAttributes();
+    void OnSplitOrMerge();
+    void OnSynchronize();
+
     // PanelViewCommands.cpp
     void OnSort(UINT command);
     void OnUpdateSort(CCmdUI& ui);

@@ -28,28 +28,6 @@ bool IsForbidden(wchar_t character)
     }
 }
 
-/// Windows takes "NUL", "nul.txt" and "NUL .tar.gz" alike for the device.
-bool IsDeviceName(std::wstring_view name)
-{
-    constexpr std::array<std::wstring_view, 7> kDevices{L"CON",    L"PRN",    L"AUX",    L"NUL",
-                                                        L"CLOCK$", L"CONIN$", L"CONOUT$"};
-    constexpr std::wstring_view kPortDigits = L"123456789\u00B9\u00B2\u00B3";
-
-    name = name.substr(0, name.find(L'.'));
-    name = name.substr(0, name.find_last_not_of(L' ') + 1);
-    const auto is = [](std::wstring_view text, std::wstring_view upper) {
-        return std::ranges::equal(text, upper, [](wchar_t a, wchar_t b) {
-            return a == b || (a >= L'a' && a <= L'z' && a - L'a' == b - L'A');
-        });
-    };
-    if (std::ranges::any_of(kDevices, [&](std::wstring_view device) { return is(name, device); }))
-        return true;
-    if (name.empty() || kPortDigits.find(name.back()) == kPortDigits.npos)
-        return false;
-    name.remove_suffix(1);
-    return is(name, L"COM") || is(name, L"LPT");
-}
-
 std::string SpellNonAscii(wchar_t character)
 {
     if (const auto encoded = EncodeText({&character, 1}, CP_ACP))
@@ -120,6 +98,27 @@ std::vector<std::string_view> SplitEntryPath(std::string_view path)
         }
     }
     return elements;
+}
+
+bool IsDeviceName(std::wstring_view name)
+{
+    constexpr std::array<std::wstring_view, 7> kDevices{L"CON",    L"PRN",    L"AUX",    L"NUL",
+                                                        L"CLOCK$", L"CONIN$", L"CONOUT$"};
+    constexpr std::wstring_view kPortDigits = L"123456789\u00B9\u00B2\u00B3";
+
+    name = name.substr(0, name.find(L'.'));
+    name = name.substr(0, name.find_last_not_of(L' ') + 1);
+    const auto is = [](std::wstring_view text, std::wstring_view upper) {
+        return std::ranges::equal(text, upper, [](wchar_t a, wchar_t b) {
+            return a == b || (a >= L'a' && a <= L'z' && a - L'a' == b - L'A');
+        });
+    };
+    if (std::ranges::any_of(kDevices, [&](std::wstring_view device) { return is(name, device); }))
+        return true;
+    if (name.empty() || kPortDigits.find(name.back()) == kPortDigits.npos)
+        return false;
+    name.remove_suffix(1);
+    return is(name, L"COM") || is(name, L"LPT");
 }
 
 std::string MakeSafeName(std::wstring_view stored)

@@ -21,6 +21,9 @@ FRAMEWORK_API std::string FoldName(std::string_view name);
 /// The texts between the backslashes of an ANSI path, without the empty ones.
 FRAMEWORK_API std::vector<std::string_view> SplitEntryPath(std::string_view path);
 
+/// Whether a file name stands for a device. Windows takes "NUL", "nul.txt" and "NUL .tar.gz" alike for one.
+FRAMEWORK_API bool IsDeviceName(std::wstring_view name);
+
 /// An ANSI name that means one ordinary file of whichever directory it is appended to: it has no separator, colon or
 /// wildcard, is not "." or ".." and names no device. A character outside the code page is spelled like "#U65E5".
 FRAMEWORK_API std::string MakeSafeName(std::wstring_view stored);

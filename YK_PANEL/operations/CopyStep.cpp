@@ -1,0 +1,122 @@
+#include "operations/CopyStep.h"
+
+#include "obj/Alerts.h"
+#include "operations/Directories.h"
+#include "operations/ObjectChecks.h"
+#include "operations/TargetFile.h"
+#include "resources/OperationIds.h"
+#include "util/FileName.h"
+
+namespace {
+
+bool RenameFile(CUnknownObject& source, CUnknownObject& target, bool replace)
+{
+    if (!IsDiskFile(source) || !IsDiskFile(target))
+        return false;
+    const CString from = source.GetFullName();
+    const CString to = target.GetFullName();
+    if (!CFileName(from).HasSameRoot(to) || !MoveFileExA(from, to, replace ? MOVEFILE_REPLACE_EXISTING : 0))
+        return false;
+    source.GetPathNode()->SetDeleted();
+    return true;
+}
+
+} // namespace
+
+COperationWalk CCopyStep::Walk(bool includeDirectories)
+{
+    const auto callback = [this](CUnknownObject& source, CUnknownObject* target) {
+        return CopyCallback(source, *target);
+    };
+    return COperationWalk(m_operation, {.callback = callback,
+                                        .includeDirectories = includeDirectories,
+                                        .directoryCallback = true,
+                                        .unit = ProgressUnit::Bytes});
+}
+
+bool CCopyStep::RenameDirectory(CUnknownObject& directory, CUnknownObject& destination)
+{
+    if (!IsDiskDirectory(directory) || directory.IsLink() || !IsDiskFile(destination) ||
+        !MoveFileExA(directory.GetFullName(), destination.GetFullName(), 0))
+        return false;
+    directory.GetPathNode()->SetDeleted();
+    m_operation.NoteProcessed();
+    return true;
+}
+
+StepResult CCopyStep::CopyCallback(CUnknownObject& source, CUnknownObject& target)
+{
+    if (source.IsLink())
+        return AskToLeaveOut(IDS_LINK_LEFT_OUT, source.GetFullName());
+    if (!source.IsFile())
+        return FinishDirectory(source, target);
+
+    // A pane's entry may be much older than the file.
+    source.FillAttributes(true);
+    const uint64_t size = source.GetSize();
+    const StepResult result = IsWanted(source, target) ? CopyOneFile(source, target) : StepResult::Skipped;
+    m_operation.Advance(size);
+    return result;
+}
+
+bool CCopyStep::IsWanted(CUnknownObject& source, const CUnknownObject& target) const
+{
+    if (!IsEntryOf(target, source))
+        return m_operation.Filter().Apply(source, false);
+    // An archive does not go into itself, which needs no word when it merely lies among the files being packed.
+    if (m_operation.IsSingleFile())
+        FileAlert(IDS_ONTO_ITSELF, source.GetFullName());
+    return false;
+}
+
+StepResult CCopyStep::FinishDirectory(CUnknownObject& source, CUnknownObject& target) const
+{
+    if (!CreateTargetDirectory(target))
+        return StepResult::Cancel;
+    if (!m_options.removeSource || RemoveSourceDirectory(source))
+        return StepResult::Done;
+    // What is still in it was skipped, and the user knows why.
+    if (GetLastError() != ERROR_DIR_NOT_EMPTY)
+        ReportDirectoryNotRemoved(source);
+    return StepResult::Skipped;
+}
+
+StepResult CCopyStep::CopyOneFile(CUnknownObject& source, CUnknownObject& target)
+{
+    const CString sourceName = source.GetFullName();
+    for (;;) {
+        const TargetAction action = m_operation.ConfirmOverwrite(source, target, m_options.overwrite);
+        if (action == TargetAction::Skip)
+            return StepResult::Skipped;
+        if (action == TargetAction::Cancel)
+            return StepResult::Cancel;
+
+        const bool replace = action == TargetAction::Replace;
+        m_operation.BeginFile(sourceName, target.GetFullName(), source.GetSize());
+        if (m_options.removeSource && RenameFile(source, target, replace))
+            return StepResult::Done;
+        const TransferResult result = CopyData(source, target, replace);
+        if (result == TransferResult::Complete)
+            break;
+        if (!ReportOrChangeDiskette(result, sourceName, target))
+            return StepResult::Cancel;
+    }
+    target.SetAttribute(source.GetAttribute());
+    if (m_options.removeSource)
+        source.Remove();
+    return StepResult::Done;
+}
+
+TransferResult CCopyStep::CopyData(CUnknownObject& source, CUnknownObject& target, bool replace)
+{
+    COpenObject input(source, OpenMode::Read);
+    CTargetFile output(target);
+    if (!input || !output.Open(replace, source.GetSize()))
+        return TransferResult::Stopped;
+    if (const TransferResult result = m_operation.Transfer(input, output); result != TransferResult::Complete)
+        return result;
+    if (m_operation.GetFilePosition() < source.GetSize())
+        return TransferResult::ReadFailed;
+    const bool isStored = input.Close() && output.Commit(source.GetModifiedTime());
+    return isStored ? TransferResult::Complete : TransferResult::Stopped;
+}

@@ -1,0 +1,51 @@
+#include "operations/Destination.h"
+
+#include "obj/Alerts.h"
+#include "operations/ObjectChecks.h"
+#include "resources/OperationIds.h"
+
+NodeRef ResolveDestination(const CString& base, const CString& text, NodeKind kind)
+{
+    if (IsDosDeviceName(text))
+        return {};
+    NodeRef node = GetObjectManager()->AddNewObjectEx(base, text, PathMode::Create, kind);
+    if (!node)
+        FileAlert(IDS_BAD_DESTINATION, text);
+    // The system drops closing dots and blanks, and ".." may have been worked out: the name can differ from the text.
+    else if (IsDosDeviceName(node->GetDisplayPath()))
+        return {};
+    return node;
+}
+
+void AddArchiveExtension(CString& name, ZIP_TYPE type)
+{
+    if (LastElement(name).Find('.') != CString::kNotFound)
+        return;
+    name += type == ZIP_TYPE::Arc ? ".ARC" : type == ZIP_TYPE::Pak ? ".PAK" : type == ZIP_TYPE::Lzh ? ".LZH" : ".ZIP";
+}
+
+CPackDestination::CPackDestination(const CString& base, CString text, ZIP_TYPE type)
+{
+    if (IsDosDeviceName(text))
+        return;
+    if (LastElement(text).IsEmpty())
+        text += LoadText(IDS_DEFAULT_ARCHIVE_NAME);
+    AddArchiveExtension(text, type);
+
+    m_archive = GetObjectManager()->AddNewObjectEx(base, text, PathMode::Existing, NodeKind::File);
+    if (!m_archive) {
+        m_archive = GetObjectManager()->CreateZipFile(base, text, type);
+        m_isNew = static_cast<bool>(m_archive);
+        if (!m_archive)
+            FileAlert(IDS_FILE_NOT_CREATED, text);
+    } else if (!m_archive->MakeContainer()) {
+        FileAlert(IDS_NOT_AN_ARCHIVE);
+        m_archive.Reset();
+    }
+}
+
+CPackDestination::~CPackDestination()
+{
+    if (m_isNew && IsEmptyDirectory(*m_archive))
+        m_archive->Object()->Remove();
+}

@@ -1,0 +1,153 @@
+#include "operations/FileMerger.h"
+
+#include "framework/EntryName.h"
+#include "framework/WinApp.h"
+#include "obj/Alerts.h"
+#include "operations/ObjectChecks.h"
+#include "operations/TargetFile.h"
+#include "resources/OperationIds.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace {
+
+bool IsPlainDrivePath(const CString& path)
+{
+    constexpr int kRootLength = sizeof "C:\\" - 1;
+    const char drive = ToUpper(path[0]);
+    return drive >= 'A' && drive <= 'Z' && path[1] == ':' && path[2] == '\\' && path.GetLength() < MAX_PATH &&
+           !LastElement(path).IsEmpty() &&
+           std::ranges::all_of(SplitEntryPath(path.View().substr(kRootLength)), IsSafeName);
+}
+
+/// The number that is the name's extension; 0 for any other.
+uint32_t NumberOf(std::string_view name)
+{
+    name.remove_prefix(name.rfind('.') + 1);
+    uint32_t number = 0;
+    std::from_chars(name.data(), name.data() + name.size(), number);
+    return number;
+}
+
+} // namespace
+
+CString ProposeMergeOutput(const CSplitFileHeader& header, const CString& directory)
+{
+    if (IsPlainDrivePath(header.path))
+        return header.path;
+    return WithBackslash(directory) + MakeSafeName(ToWide(LastElement(header.path)));
+}
+
+void CFileMerger::Merge(CUnknownObject& output, bool removePieces)
+{
+    m_outputName = output.GetFullName();
+    if (IsPiece(output)) {
+        FileAlert(IDS_OUTPUT_IS_PIECE, m_outputName);
+        return;
+    }
+    m_operation.SetSingleFile(true);
+    const TargetAction action = m_operation.ConfirmOverwrite(m_piece, output, {});
+    if (action == TargetAction::Skip || action == TargetAction::Cancel)
+        return;
+    m_operation.NoteProcessed();
+    m_operation.User().SetTotalRange(m_header.fileSize);
+    if (WriteOutput(output, action == TargetAction::Replace) && removePieces)
+        RemovePieces();
+}
+
+NodeRef CFileMerger::FindPiece(uint32_t number) const
+{
+    NodeRef piece = Directory().FindEntry(PieceName(m_piece.GetName(), number));
+    return piece && piece->Object()->IsFile() ? std::move(piece) : NodeRef();
+}
+
+NodeRef CFileMerger::AskForPiece(uint32_t number) const
+{
+    for (;;) {
+        if (NodeRef piece = FindPiece(number))
+            return piece;
+        const CString name = WithBackslash(Directory().GetDisplayPath()) + PieceName(m_piece.GetName(), number);
+        if (!IsOnDiskette(name)) {
+            FileAlert(IDS_PIECE_MISSING, name);
+            return {};
+        }
+        if (FileAlert(IDS_INSERT_PIECE, name, MB_OKCANCEL | MB_ICONINFORMATION) != IDOK)
+            return {};
+    }
+}
+
+/// By its name, even if that piece is missing or damaged, or by its contents under whatever name.
+bool CFileMerger::IsPiece(CUnknownObject& output) const
+{
+    const uint32_t number = NumberOf(output.GetName());
+    if (number >= 1 && number <= m_header.pieceCount) {
+        const NodeRef piece = Directory().NewChildObject(PieceName(m_piece.GetName(), number), true);
+        if (piece && piece->IsSameAs(*output.GetPathNode()))
+            return true;
+    }
+    return ReadPieceHeader(output) == m_header;
+}
+
+bool CFileMerger::WriteOutput(CUnknownObject& output, bool replace)
+{
+    CTargetFile file(output);
+    if (!file.Open(replace, m_header.fileSize)) {
+        FileAlert(IDS_FILE_NOT_CREATED, m_outputName);
+        return false;
+    }
+    FILETIME modified{};
+    for (uint32_t done = 0; done < m_header.pieceCount; ++done) {
+        const NodeRef piece = m_operation.User().PollCancel() ? NodeRef() : AskForPiece(done + 1);
+        if (!piece || !Append(*piece->Object(), done == 0, file))
+            return false;
+        modified = piece->Object()->GetModifiedTime();
+    }
+    if (m_merged == 0 || m_merged != m_header.fileSize)
+        return Reject(IDS_PIECES_WRONG_SIZE, m_piece.GetFullName());
+    return file.Commit(modified);
+}
+
+bool CFileMerger::Append(CUnknownObject& piece, bool isFirst, CTargetFile& output)
+{
+    const CString name = piece.GetFullName();
+    m_operation.BeginFile(name, m_outputName, piece.GetSize());
+    COpenObject input(piece, OpenMode::Read);
+    if (!input)
+        return false;
+    const auto header = ReadUpTo(input, kSplitHeaderSize);
+    const auto start = header ? ReadUpTo(input, CSplitFileHeader::kCheckedBytes) : std::nullopt;
+    if (!start) {
+        ReportTransfer(TransferResult::ReadFailed, name);
+        return false;
+    }
+    if (start->empty())
+        return Reject(IDS_PIECES_WRONG_SIZE, name);
+    if (CSplitFileHeader::Parse(*header) != m_header || (isFirst && m_header.CheckValueFor(*start) != m_header.check))
+        return Reject(IDS_FOREIGN_PIECE, name);
+
+    const TransferResult result = output.Write(start->data(), static_cast<DWORD>(start->size()))
+                                      ? m_operation.Transfer(input, output)
+                                      : TransferResult::WriteFailed;
+    ReportTransfer(result, name);
+    const uint64_t length = start->size() + m_operation.GetFilePosition();
+    m_merged += length;
+    m_operation.Advance(length);
+    return result == TransferResult::Complete && input.Close();
+}
+
+bool CFileMerger::Reject(UINT textId, const CString& piece) const
+{
+    AfxMessageBox(FormatText(textId, piece, m_outputName), MB_OK | MB_ICONEXCLAMATION);
+    return false;
+}
+
+void CFileMerger::RemovePieces() const
+{
+    for (uint32_t done = 0; done < m_header.pieceCount; ++done) {
+        // Of a set on diskettes only the last is in the drive, and what else is on it may be another set's.
+        const NodeRef piece = FindPiece(done + 1);
+        if (piece && (!IsOnDiskette(piece->GetDisplayPath()) || ReadPieceHeader(*piece->Object()) == m_header))
+            piece->Object()->Remove();
+    }
+}

@@ -1,0 +1,87 @@
+#include "operations/ObjectChecks.h"
+
+#include "framework/EntryName.h"
+#include "framework/Time.h"
+#include "obj/Alerts.h"
+#include "obj/NodeSearch.h"
+#include "resources/OperationIds.h"
+
+bool IsDiskFile(const CUnknownObject& object)
+{
+    return object.Type() == obType::File && !object.GetPathNode()->IsClient();
+}
+
+bool IsDiskDirectory(const CUnknownObject& object)
+{
+    return object.Type() == obType::Directory && !object.GetPathNode()->IsClient();
+}
+
+bool IsOnDiskette(const CString& path)
+{
+    return StartsWithNoCase(path, "A:") || StartsWithNoCase(path, "B:");
+}
+
+bool HoldsObjects(const CUnknownObject& object)
+{
+    return !object.IsFile() || object.HasContainer();
+}
+
+bool IsEntryOf(const CUnknownObject& object, const CUnknownObject& file)
+{
+    for (const CYkPathNode* node = object.GetPathNode()->GetParent(); node; node = node->GetParent()) {
+        if (node->Object()->IsFile())
+            return node->IsSameAs(*file.GetPathNode());
+    }
+    return false;
+}
+
+bool IsWithin(const CYkPathNode& node, const CYkPathNode& directory)
+{
+    return node.IsSameAs(directory) || (node.GetParent() && IsWithin(*node.GetParent(), directory));
+}
+
+bool IsEmptyDirectory(CYkPathNode& directory)
+{
+    CNodeSearch search(directory);
+    return !search.FindFirst() && search.Succeeded();
+}
+
+bool IsNewer(CUnknownObject& object, CUnknownObject& other)
+{
+    object.FillAttributes(true);
+    other.FillAttributes(true);
+    return CTime(object.GetModifiedTime()) > CTime(other.GetModifiedTime());
+}
+
+bool IsCopyIntoItself(const CUnknownObject& source, const CUnknownObject& target)
+{
+    if (!source.GetPathNode()->IsSameAs(*target.GetPathNode()) && !IsEntryOf(source, target))
+        return false;
+    FileAlert(IDS_ONTO_ITSELF, source.GetFullName());
+    return true;
+}
+
+bool IsDosDeviceName(const CString& path)
+{
+    // A device may be written with a colon, as in "LPT1:".
+    const CString bare = path.EndsWith(":") ? path.Left(path.GetLength() - 1) : path;
+    if (!IsDeviceName(ToWide(LastElement(bare))))
+        return false;
+    FileAlert(IDS_DEVICE_NAME, path);
+    return true;
+}
+
+CString LastElement(const CString& path)
+{
+    const char* start = path;
+    for (const char* each = path; *each; each = CharNextA(each)) {
+        if (*each == '\\' || *each == '/' || *each == ':')
+            start = each + 1;
+    }
+    return start;
+}
+
+CString WithBackslash(const CString& directory)
+{
+    return *CharPrevA(directory, directory.GetString() + directory.GetLength()) == '\\' ? directory : directory + '\\';
+}

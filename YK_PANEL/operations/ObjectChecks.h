@@ -1,0 +1,32 @@
+#pragma once
+
+#include "obj/PathNode.h"
+
+// What the operations need to know about their sources and targets before they touch them.
+
+/// Whether the object is a file of this PC's file system, to which the system's own calls apply.
+bool IsDiskFile(const CUnknownObject& object);
+bool IsDiskDirectory(const CUnknownObject& object);
+bool IsOnDiskette(const CString& path);
+
+/// Whether the object takes others in: a directory, or an archive or disk image that has been opened.
+bool HoldsObjects(const CUnknownObject& object);
+/// Whether the object is an entry, at any depth, of the archive or disk image `file`.
+bool IsEntryOf(const CUnknownObject& object, const CUnknownObject& file);
+/// Whether `node` is `directory` or lies below it.
+bool IsWithin(const CYkPathNode& node, const CYkPathNode& directory);
+/// Whether the directory can be listed and holds nothing.
+bool IsEmptyDirectory(CYkPathNode& directory);
+/// Compares, in whole seconds, the times that the two have now.
+bool IsNewer(CUnknownObject& object, CUnknownObject& other);
+
+// These two tell the user when they answer true.
+/// Whether writing `target` would replace `source`, or the archive that holds it.
+bool IsCopyIntoItself(const CUnknownObject& source, const CUnknownObject& target);
+/// Whether the last element of the path names a device, which would swallow what is written to it.
+bool IsDosDeviceName(const CString& path);
+
+/// The text after the last separator or colon of a path.
+CString LastElement(const CString& path);
+/// A directory's path with a backslash at its end.
+CString WithBackslash(const CString& directory);

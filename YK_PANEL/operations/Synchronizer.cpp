@@ -1,0 +1,86 @@
+#include "operations/Synchronizer.h"
+
+#include "obj/Alerts.h"
+#include "operations/CopyStep.h"
+#include "operations/Destination.h"
+#include "operations/Directories.h"
+#include "operations/ObjectChecks.h"
+#include "resources/OperationIds.h"
+
+namespace {
+
+bool Differs(CUnknownObject& file, CUnknownObject& counterpart, bool existingOnly)
+{
+    const bool hasCounterpart = counterpart.IsFile() && counterpart.Exists() > 0;
+    return hasCounterpart ? IsNewer(file, counterpart) : !existingOnly;
+}
+
+} // namespace
+
+std::optional<CSynchronizer::Entries>
+CSynchronizer::RunPaneToPaneOperation(COperation& operation, BySide<COperationArray> marked, const SyncOptions& options)
+{
+    if (m_directories[kOwn]->IsSameAs(*m_directories[kOther])) {
+        FileAlert(IDS_SAME_DIRECTORY);
+        return std::nullopt;
+    }
+    Entries found;
+    const auto compare = [&](Side side) {
+        return CompareSide(operation, side, std::move(marked[side]), options, found[side]) != StepResult::Cancel;
+    };
+    m_isComplete = compare(kOwn) && (options.oneWay || compare(kOther));
+    return found;
+}
+
+StepResult CSynchronizer::CompareSide(COperation& operation, Side side, COperationArray list,
+                                      const SyncOptions& options, std::vector<SyncEntry>& found) const
+{
+    if (list.IsEmpty() && !m_directories[side]->GetListForOperation(list)) {
+        FileAlert(IDS_SOURCE_NOT_LISTED, m_directories[side]->GetDisplayPath());
+        return StepResult::Cancel;
+    }
+    const auto SyncCompareCallback = [&](CUnknownObject& file, CUnknownObject* counterpart) {
+        if (Differs(file, *counterpart, options.existingOnly) && operation.Filter().Apply(file, false))
+            found.push_back({file.GetFullName(), file.GetSize()});
+        return StepResult::Done;
+    };
+    COperationWalk walk(operation, {.callback = SyncCompareCallback,
+                                    .includeDirectories = options.includeSubdirectories,
+                                    .createDirectories = false});
+    return walk.RunOperationList(list, Opposite(side).Object());
+}
+
+void CSynchronizer::Copy(COperation& operation, const Entries& entries) const
+{
+    uint64_t total = 0;
+    for (const auto& side : entries) {
+        for (const SyncEntry& entry : side)
+            total += entry.size;
+    }
+    operation.User().SetTotalRange(total);
+
+    CCopyStep step(operation, {.overwrite = {.ask = false}});
+    COperationWalk walk = step.Walk(false);
+    for (const Side side : {kOwn, kOther}) {
+        for (const SyncEntry& entry : entries[side]) {
+            if (operation.User().PollCancel() || CopyEntry(walk, side, entry.path) == StepResult::Cancel)
+                break;
+        }
+    }
+}
+
+StepResult CSynchronizer::CopyEntry(COperationWalk& walk, Side side, const CString& path) const
+{
+    const NodeRef entry = GetObjectManager()->AddNewObject(path, PathMode::Existing, NodeKind::File);
+    if (!entry)
+        return AskToLeaveOut(IDS_SOURCE_GONE, path);
+    const NodeRef directory = MakeSyncTarget(side, *entry->Object());
+    return directory ? walk.ProcessOperationObject(*entry->Object(), directory->Object()) : StepResult::Cancel;
+}
+
+/// The directory of the other side in which the entry belongs; it is created if need be.
+NodeRef CSynchronizer::MakeSyncTarget(Side side, const CUnknownObject& entry) const
+{
+    const CString below = entry.GetPathName().Mid(m_directories[side]->GetDisplayPath().GetLength());
+    return ResolveDestination({}, WithBackslash(Opposite(side).GetDisplayPath() + below), NodeKind::Directory);
+}

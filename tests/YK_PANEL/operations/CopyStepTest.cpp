@@ -1,0 +1,225 @@
+#include "OperationFixture.h"
+
+namespace {
+
+using testing::HasSubstr;
+using CopyStep = OperationFixture;
+
+TEST_F(CopyStep, CarriesTimesAttributesAndEmptyDirectories)
+{
+    WriteTree("from", {{"a.txt", "abc"}});
+    MakeTestFolder("from\\hollow");
+    Linux("touch -d '2001-02-03 04:05:06 UTC' from/a.txt");
+    SetFileAttributesA(TestPath("from\\a.txt").c_str(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+
+    Copy({"from"}, "new\\place\\");
+    // The second run replaces a file that is read-only.
+    Copy({"from"}, "new\\place");
+
+    EXPECT_EQ(ListTestFolder("new\\place"), (Names{"from\\", "from\\a.txt", "from\\hollow\\"}));
+    EXPECT_EQ(Linux("stat -c %Y new/place/from/a.txt"), "981173106\n");
+    EXPECT_EQ(Node("new\\place\\from\\a.txt")->Object()->GetAttribute(), Node("from\\a.txt")->Object()->GetAttribute());
+    EXPECT_EQ(user.total, 3u);
+    EXPECT_EQ(user.position, 3u);
+    EXPECT_EQ(Told(), "");
+}
+
+TEST_F(CopyStep, RefusesDestinationsThatWouldDestroyTheSource)
+{
+    WriteTree("from", {{"a.txt", "a"}, {"b.txt", "b"}, {"dir\\c.txt", "c"}});
+    MakeTestFolder("from\\hollow");
+    const TestDrive sameFolder('E', "from");
+    MakeSymlink("link", "from");
+    const Names before = ListTestFolder();
+
+    const std::tuple<Names, std::string, const char*> cases[] = {
+        {{"from\\a.txt"}, "FROM\\A.TXT", "onto itself"},
+        {{"from\\a.txt"}, sameFolder.Path(), "onto itself"},
+        {{"from\\a.txt"}, "link", "onto itself"},
+        {{"from\\hollow"}, "from", "onto itself"},
+        {{"from\\dir"}, sameFolder.Path(), "onto itself"},
+        {{"from\\a.txt", "from\\b.txt"}, "from\\dir\\c.txt", "names one file"},
+        {{"from\\dir"}, "from\\a.txt", "names one file"},
+        {{"from\\a.txt"}, "NUL", "device"},
+        {{"from\\a.txt"}, "from\\Aux.txt", "device"},
+        {{"from\\a.txt"}, "lpt3:", "device"},
+        {{"from\\a.txt"}, "made\\COM9", "device"},
+        {{"from\\a.txt"}, "made\\*.bak", "not a valid path"},
+    };
+    for (const auto& [sources, destination, reason] : cases) {
+        Copy(sources, destination, kMove);
+        EXPECT_THAT(Told(), HasSubstr(reason)) << destination;
+        EXPECT_EQ(ListTestFolder(), before) << destination;
+    }
+    EXPECT_EQ(ReadTestFile("from\\a.txt"), "a");
+}
+
+TEST_F(CopyStep, LeavesOutAFileThatWouldBecomeADevice)
+{
+    Linux("mkdir from to && echo kept >from/nul && echo moved >from/z.txt");
+    Copy({"from"}, "to", kMove);
+    EXPECT_THAT(Told(), HasSubstr("device"));
+    EXPECT_EQ(Linux("cat from/nul to/from/z.txt"), "kept\nmoved\n");
+}
+
+TEST_F(CopyStep, AsksOnceBeforeCopyingIntoTheOwnSubtreeAndDoesNotWalkItsOutput)
+{
+    WriteTree("a", {{"1.txt", "1"}, {"b\\2.txt", "2"}});
+    const Tree before = ReadTree("a");
+    Copy({"a"}, "ab\\");
+    EXPECT_EQ(Told(), "");
+
+    Copy({"a"}, "a\\b");
+    EXPECT_TRUE(app->messages.at(0).style & MB_DEFBUTTON2);
+    EXPECT_EQ(ReadTree("a"), before);
+
+    // No path shows that this drive lies inside the source.
+    const TestDrive inside('E', "a\\b");
+    app->messages.clear();
+    app->answers = {IDOK};
+    Copy({"a"}, inside.Path());
+    EXPECT_EQ(app->messages.size(), 1u);
+    EXPECT_EQ(ReadTree("a"), (Tree{{"1.txt", "1"}, {"b\\2.txt", "2"}, {"b\\a\\1.txt", "1"}, {"b\\a\\b\\2.txt", "2"}}));
+}
+
+TEST_F(CopyStep, TellsOfLinksAndUnreadableDirectoriesAndLeavesThem)
+{
+    WriteTree("from", {{"locked\\a.txt", "a"}, {"z.txt", "z"}});
+    WriteTree("elsewhere", {{"precious.txt", "p"}});
+    MakeSymlink("from\\link", "elsewhere");
+    MakeTestFolder("to");
+    app->answers = {IDOK, IDOK};
+    {
+        const FailingFiles layer([](FileCall, const std::string& path) { return path.ends_with("locked\\*.*"); });
+        Copy({"from"}, "to", kMove);
+    }
+    EXPECT_THAT(Told(), testing::AllOf(HasSubstr("link to a directory"), HasSubstr("locked cannot be read")));
+    EXPECT_EQ(ListTestFolder("to"), (Names{"from\\", "from\\z.txt"}));
+    EXPECT_TRUE(TestPathExists("elsewhere\\precious.txt") && TestPathExists("from\\locked\\a.txt"));
+}
+
+TEST_F(CopyStep, ReplacesAsTheAnswersAndTheTimesSay)
+{
+    using enum ConfirmAnswer;
+    struct Case {
+        OverwriteRule rule;
+        std::vector<ConfirmAnswer> answers;
+        std::string replaced;
+    };
+    // The source of b is older than its target, and that of c as old.
+    const Case cases[] = {
+        {{}, {No, Yes, Cancel}, "b"},
+        {{}, {Yes, NoToAll}, "a"},
+        {{}, {No, YesToAll}, "bcd"},
+        {{.ask = false}, {}, "abcd"},
+        {{.updateOnly = true}, {YesToAll}, "ad"},
+        {{.ask = false, .updateOnly = true}, {}, "ad"},
+    };
+    for (const Case& each : cases) {
+        Linux("mkdir -p from to; for f in a b c d; do printf $f >from/$f; : >to/$f; done;"
+              "touch -d 2001-01-01 to/* from/c; touch -d 2000-01-01 from/b");
+        user = {};
+        user.answers = each.answers;
+        Copy({"from\\a", "from\\b", "from\\c", "from\\d"}, "to", {.overwrite = each.rule, .removeSource = true});
+        EXPECT_EQ(Linux("cat to/*"), each.replaced);
+        EXPECT_EQ(ListTestFolder("from").size(), 4 - each.replaced.size());
+        EXPECT_EQ(user.questions.size(), each.answers.size()) << each.replaced;
+    }
+}
+
+TEST_F(CopyStep, GivesUpTheOldTargetFirstOnlyWhenThatMakesRoom)
+{
+    WriteTestFile("a.txt", "0123456789");
+    for (const auto& [freeBytes, oldStays] : {std::pair{10, true}, {5, false}, {4, true}}) {
+        WriteTestFile("to\\a.txt", "12345");
+        FailingFiles layer([](FileCall call, const std::string&) { return call == FileCall::Write; });
+        layer.freeBytes = freeBytes;
+        Copy({"a.txt"}, "to");
+        EXPECT_EQ(ListTestFolder("to"), oldStays ? Names{"a.txt"} : Names{}) << freeBytes;
+    }
+}
+
+TEST_F(CopyStep, SaysWhereTheOldTargetIsWhenItCannotComeBack)
+{
+    WriteTestFile("a.txt", "new");
+    WriteTestFile("to\\a.txt", "old");
+    {
+        const FailingFiles layer([](FileCall call, const std::string& path) {
+            return call == FileCall::Write || (call == FileCall::Rename && path.ends_with(".old"));
+        });
+        Copy({"a.txt"}, "to");
+    }
+    const Tree left = ReadTree("to");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_EQ(left.begin()->second, "old");
+    EXPECT_THAT(Told(), HasSubstr(left.begin()->first));
+}
+
+TEST_F(CopyStep, RepeatsAFileOnAnotherDiskette)
+{
+    WriteTree("from", {{"a.txt", "a"}});
+    const TestDrive diskette('A', "diskette");
+    app->answers = {IDOK};
+    app->whileShown = [] { EXPECT_TRUE(RemoveDirectoryA("A:\\from")) << "the partial file is still on the diskette"; };
+    {
+        const FailingFiles layer(
+            [&](FileCall call, auto&) { return call == FileCall::Write && app->messages.empty(); });
+        Copy({"from"}, diskette.Path(), kMove);
+    }
+    EXPECT_THAT(Told(), HasSubstr("another diskette"));
+    EXPECT_EQ(ListTestFolder(), (Names{"diskette\\", "diskette\\from\\", "diskette\\from\\a.txt"}));
+}
+
+TEST_F(CopyStep, CountsAFileBeyondFourGigabytesAndKeepsItWhenItEndsEarly)
+{
+    constexpr uint64_t kSize = (4ull << 30) + 10;
+    Linux("truncate -s " + std::to_string(kSize) + " huge");
+    const TestDrive drive('E', "to");
+    // The ten bytes that are left are all that a 32-bit size would ask for.
+    const FailingFiles layer([](FileCall call, const std::string& path) {
+        if (call == FileCall::Open && path == "E:\\huge")
+            Linux("truncate -s 10 huge");
+        return false;
+    });
+    Copy({"huge"}, drive.Path(), kMove);
+    EXPECT_EQ(user.total, kSize);
+    EXPECT_THAT(Told(), HasSubstr("could not be read to its end"));
+    EXPECT_EQ(ListTestFolder(), (Names{"huge", "to\\"}));
+}
+
+TEST_F(CopyStep, PacksEverythingButTheArchiveItself)
+{
+    WriteTree("from", {{"a.txt", "a"}, {"sub\\b.txt", "b"}});
+    MakeTestFolder("from\\hollow");
+    {
+        const CPackDestination archive(TestPath("from"), "new", ZIP_TYPE::Zip);
+        Copy(List({"from"}), NodeRef(archive.GetNode()), kMove);
+    }
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(ListTestFolder("from"), Names{"new.ZIP"});
+    EXPECT_EQ(Linux("unzip -Z1 from/new.ZIP | tr A-Z a-z | sort"), "from/a.txt\nfrom/hollow/\nfrom/sub/b.txt\n");
+}
+
+TEST_F(CopyStep, LeavesNoEmptyArchiveAndPacksIntoNoOtherFile)
+{
+    WriteTestFile("notes.txt", "text");
+    EXPECT_TRUE(CPackDestination(TestFolder(), "unused", ZIP_TYPE::Zip).GetNode());
+    EXPECT_FALSE(CPackDestination(TestFolder(), "notes.txt", ZIP_TYPE::Zip).GetNode());
+    EXPECT_THAT(Told(), HasSubstr("not an archive"));
+    EXPECT_EQ(ReadTree(""), (Tree{{"notes.txt", "text"}}));
+}
+
+TEST_F(CopyStep, ExtractsNothingOutsideTheDestinationOrOverItsOwnArchive)
+{
+    Linux("mkdir -p work/in to && cd work/in && echo out >../escape && echo inner >a.zip &&"
+          "zip -q ../../to/a.zip ../escape a.zip && cd ../.. && rm -r work && cp to/a.zip copy");
+    {
+        COperationArray entries;
+        ASSERT_TRUE(Node("to\\a.zip")->GetListForOperation(entries));
+        Copy(entries, Node("to"), kCopy);
+    }
+    EXPECT_THAT(Told(), HasSubstr("onto itself"));
+    EXPECT_EQ(Linux("cmp copy to/a.zip && ls && find to -name escape | wc -l"), "copy\nto\n1\n");
+}
+
+} // namespace

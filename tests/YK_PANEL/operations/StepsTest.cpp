@@ -1,0 +1,190 @@
+// Delete, attributes and synchronize.
+
+#include "OperationFixture.h"
+#include "operations/AttributesStep.h"
+#include "operations/DeleteStep.h"
+#include "operations/Synchronizer.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+class DeleteStep : public OperationFixture {
+protected:
+    static constexpr DeleteOptions kEverything{.ask = false, .includeDirectories = true, .removeDirectories = true};
+
+    void Delete(const Names& paths, const DeleteOptions& options = kEverything)
+    {
+        COperation operation(user);
+        CDeleteStep(operation, options).Delete(List(paths));
+    }
+
+    void DeleteMatches(const char* pattern)
+    {
+        COperation operation(user);
+        CDeleteStep(operation, kEverything).DeleteMatches(pattern, *Node(""));
+    }
+};
+
+TEST_F(DeleteStep, AsksAboutProtectedFilesSeparately)
+{
+    WriteTree("", {{"a", ""}, {"b", ""}, {"protected1", ""}, {"protected2", ""}});
+    for (const char* name : {"protected1", "protected2"})
+        SetFileAttributesA(TestPath(name).c_str(), FILE_ATTRIBUTE_READONLY);
+    user.answers = {ConfirmAnswer::YesToAll, ConfirmAnswer::No, ConfirmAnswer::Yes};
+    Delete({"a", "protected1", "b", "protected2"}, {});
+    EXPECT_EQ(ListTestFolder(), Names{"protected1"});
+    ASSERT_EQ(user.questions.size(), 3u);
+    EXPECT_THAT(user.questions[1].lines[0].Str(), HasSubstr("read-only"));
+}
+
+TEST_F(DeleteStep, TreatsDirectoriesAsTheOptionsSay)
+{
+    WriteTestFile("dir\\sub\\a.txt");
+    Delete({"dir"}, {.ask = false, .removeDirectories = true});
+    EXPECT_TRUE(TestPathExists("dir\\sub\\a.txt"));
+    Delete({"dir"}, {.ask = false, .includeDirectories = true});
+    EXPECT_EQ(ListTestFolder(), (Names{"dir\\", "dir\\sub\\"}));
+    ASSERT_TRUE(SetCurrentDirectoryA(TestPath("dir\\sub").c_str()));
+    Delete({"dir"});
+    EXPECT_EQ(ListTestFolder(), Names{});
+    EXPECT_EQ(Told(), "");
+}
+
+TEST_F(DeleteStep, ReportsADirectoryThatStaysAndStops)
+{
+    WriteTree("", {{"dir\\a", ""}, {"dir\\b", ""}, {"later", ""}});
+    user.answers = {ConfirmAnswer::No};
+    Delete({"dir", "later"}, {.includeDirectories = true, .removeDirectories = true});
+    EXPECT_THAT(Told(), HasSubstr("not empty"));
+    EXPECT_EQ(ListTestFolder(), (Names{"dir\\", "dir\\a", "later"}));
+}
+
+TEST_F(DeleteStep, NeverEmptiesWhatALinkPointsTo)
+{
+    WriteTestFile("elsewhere\\precious.txt");
+    MakeTestFolder("dir");
+    MakeSymlink("dir\\link", "elsewhere");
+    Delete({"dir"});
+    EXPECT_TRUE(TestPathExists("elsewhere\\precious.txt"));
+}
+
+TEST_F(DeleteStep, ByPatternRemovesOnlyDirectoriesThatMatchOrThatItEmptied)
+{
+    Linux("mkdir -p unrelated/hollow old.bak emptied/deep mixed; touch a.bak a.txt emptied/deep/b.bak "
+          "mixed/{a.txt,z.bak}");
+    DeleteMatches("*.bak");
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(ListTestFolder(), (Names{"a.txt", "mixed\\", "mixed\\a.txt", "unrelated\\", "unrelated\\hollow\\"}));
+    DeleteMatches("*.bak");
+    EXPECT_THAT(Told(), HasSubstr("Nothing matches"));
+}
+
+TEST_F(DeleteStep, RemovesAnArchivesDirectoryWithItsOwnEntry)
+{
+    Linux("mkdir -p dir/hollow; touch dir/a keep; zip -qrm a.zip dir keep");
+    Delete({"a.zip\\dir"});
+    EXPECT_EQ(Linux("unzip -Z1 a.zip"), "keep\n");
+}
+
+using AttributesStep = OperationFixture;
+
+TEST_F(AttributesStep, ReachesAsFarAsTheOptionsSay)
+{
+    struct Case {
+        bool directories;
+        bool contents;
+        Names hidden;
+    };
+    const Case cases[] = {{false, false, {"file"}},
+                          {true, false, {"dir", "file"}},
+                          {false, true, {"dir\\sub\\inner", "file"}},
+                          {true, true, {"dir", "dir\\sub", "dir\\sub\\inner", "file"}}};
+    WriteTree("", {{"dir\\sub\\inner", ""}, {"file", ""}});
+    for (const Case& each : cases) {
+        COperation operation(user);
+        ChangeAttributes(operation, List({"dir", "file"}), {FILE_ATTRIBUTE_HIDDEN, 0, each.directories, each.contents});
+        Names hidden;
+        for (const char* path : {"dir", "dir\\sub", "dir\\sub\\inner", "file"}) {
+            if (GetFileAttributesA(TestPath(path).c_str()) & FILE_ATTRIBUTE_HIDDEN)
+                hidden.push_back(path);
+        }
+        EXPECT_EQ(hidden, each.hidden);
+        ChangeAttributes(operation, List({"dir", "file"}), {0, FILE_ATTRIBUTE_HIDDEN, true, true});
+    }
+}
+
+TEST_F(AttributesStep, SaysThatAnArchivesEntryCannotChange)
+{
+    Linux("touch a; zip -qm a.zip a");
+    COperation operation(user);
+    ChangeAttributes(operation, List({"a.zip\\a"}), {.set = FILE_ATTRIBUTE_HIDDEN});
+    EXPECT_THAT(Told(), HasSubstr("cannot be changed"));
+}
+
+class Synchronizer : public OperationFixture {
+protected:
+    Synchronizer()
+    {
+        WriteTree("own", {{"only.txt", "1"}, {"newer.txt", "2"}, {"older.doc", "old"}, {"same.txt", "s"}});
+        WriteTree("other", {{"a\\b\\deep.txt", "3"}, {"newer.txt", "old"}, {"older.doc", "4"}, {"same.txt", "s"}});
+        Linux("touch -d 2001-01-01 other/newer.txt own/older.doc other/same.txt;"
+              "touch -d '2001-01-01 00:00:00.9' own/same.txt");
+    }
+
+    Names Compare(const SyncOptions& options, const CFilter& filter = {}, const Names& marked = {})
+    {
+        COperation operation(user, filter);
+        CSynchronizer synchronizer(*Node("own"), *Node("other"));
+        const auto found = synchronizer.RunPaneToPaneOperation(operation, {List(marked), {}}, options);
+        Names names;
+        for (const auto& side : found.value()) {
+            for (const SyncEntry& entry : side)
+                names.push_back(entry.path.Str().substr(TestFolder().size() + 1));
+        }
+        return names;
+    }
+};
+
+TEST_F(Synchronizer, ListsWhatIsMissingOrNewerAndWritesNothing)
+{
+    const Names before = ListTestFolder();
+    EXPECT_EQ(Compare({}), (Names{"own\\newer.txt", "own\\only.txt", "other\\a\\b\\deep.txt", "other\\older.doc"}));
+    EXPECT_EQ(Compare({.oneWay = true}), (Names{"own\\newer.txt", "own\\only.txt"}));
+    EXPECT_EQ(Compare({.existingOnly = true}), (Names{"own\\newer.txt", "other\\older.doc"}));
+    EXPECT_EQ(Compare({.includeSubdirectories = false}, {}, {"own\\only.txt"}),
+              (Names{"own\\only.txt", "other\\older.doc"}));
+    CFilter documents;
+    documents.SetInclude("*.doc");
+    EXPECT_EQ(Compare({}, documents), Names{"other\\older.doc"});
+    EXPECT_EQ(ListTestFolder(), before);
+}
+
+TEST_F(Synchronizer, CopiesBothWaysUnaskedAndTellsOfAFileThatHasGone)
+{
+    WriteTestFile("own\\gone.txt");
+    COperation operation(user);
+    CSynchronizer synchronizer(*Node("own"), *Node("other"));
+    const auto found = synchronizer.RunPaneToPaneOperation(operation, {}, {});
+    Linux("rm own/gone.txt");
+    app->answers = {IDOK};
+    synchronizer.Copy(operation, found.value());
+
+    const Tree expected{
+        {"a\\b\\deep.txt", "3"}, {"newer.txt", "2"}, {"older.doc", "4"}, {"only.txt", "1"}, {"same.txt", "s"}};
+    EXPECT_EQ(ReadTree("own"), expected);
+    EXPECT_EQ(ReadTree("other"), expected);
+    EXPECT_THAT(Told(), HasSubstr("gone.txt is no longer there"));
+    EXPECT_TRUE(user.questions.empty());
+    EXPECT_EQ(Compare({}), Names{});
+}
+
+TEST_F(Synchronizer, RefusesOneDirectoryUnderTwoNames)
+{
+    const TestDrive drive('E', "own");
+    COperation operation(user);
+    EXPECT_FALSE(CSynchronizer(*Node("own"), *Node(drive.Path())).RunPaneToPaneOperation(operation, {}, {}));
+    EXPECT_THAT(Told(), HasSubstr("same directory"));
+}
+
+} // namespace

@@ -1,0 +1,236 @@
+// The promise of the file operations: whatever fails, and whenever the user cancels, every source that has not arrived
+// whole is still there, no partial target stays, and a failure is told.
+
+#include "OperationFixture.h"
+#include "operations/FileMerger.h"
+#include "operations/FileSplitter.h"
+
+#include <filesystem>
+
+namespace {
+
+const Tree kSources{{"big.bin", RandomBytes(70'000)}, {"empty", ""}, {"sub\\deep.txt", "deep"}, {"z.txt", "new z"}};
+const Tree kOldTargets{{"big.bin", "old big"}, {"other.txt", "other"}};
+constexpr uint64_t kPieceSize = 34'000;
+constexpr char kFloppy[] = "mkfs.fat -C template 720 >/dev/null && mmd -i template ::sub && mcopy -i template old/* ::";
+
+bool Has(const Tree& tree, const std::string& name, const std::string& contents)
+{
+    const auto found = tree.find(name);
+    return found != tree.end() && found->second == contents;
+}
+
+class Sweep : public OperationFixture {
+protected:
+    /// `check` sees to the files, and answers whether the operation has done all its work.
+    struct Scenario {
+        std::function<void()> prepare;
+        std::function<void()> operate;
+        std::function<bool()> check;
+    };
+
+    void Run(const Scenario& scenario)
+    {
+        EXPECT_GT(FailEachCall(scenario), 10u);
+        EXPECT_GT(CancelAtEachPoll(scenario), 3u);
+    }
+
+    static void Clear(const std::string& directory)
+    {
+        for (const auto& entry : std::filesystem::directory_iterator(MakeTestFolder(directory)))
+            std::filesystem::remove_all(entry);
+    }
+
+    /// From the directory "from" to `destination`, which is `readAs` in the test's folder.
+    Scenario Copying(const std::string& destination, const std::string& readAs, const CopyOptions& options)
+    {
+        const bool toDisk = readAs == "to";
+        return {[=] {
+                    Clear("from");
+                    WriteTree("from", kSources);
+                    Clear("to");
+                    if (toDisk)
+                        WriteTree("to", kOldTargets);
+                    else
+                        WriteTestFile(readAs, ReadTestFile("template"));
+                },
+                [=, this] {
+                    // An archive that cannot be read at this moment must not be taken for a plain file.
+                    Copy(List({"from\\big.bin", "from\\empty", "from\\sub", "from\\z.txt"}),
+                         ResolveDestination(TestFolder(), destination, NodeKind::Directory), options);
+                },
+                [=, this] {
+                    if (!toDisk)
+                        WriteTestFile("kept\\" + std::to_string(++m_kept), ReadTestFile(readAs));
+                    return CheckCopy(ReadTree("from"), ReadTree(readAs), options.removeSource, toDisk);
+                }};
+    }
+
+    static bool CheckCopy(const Tree& sources, const Tree& targets, bool moves, bool keepsOldTargets)
+    {
+        bool isDone = true;
+        for (const auto& [name, contents] : kSources) {
+            const bool arrived = Has(targets, name, contents);
+            EXPECT_TRUE(Has(sources, name, contents) || (moves && arrived)) << name << " is lost";
+            isDone = isDone && arrived && !(moves && sources.contains(name));
+        }
+        for (const auto& [name, contents] : targets)
+            EXPECT_TRUE(Has(kSources, name, contents) || Has(kOldTargets, name, contents)) << name << " is partial";
+        EXPECT_TRUE(targets.contains("other.txt"));
+        EXPECT_TRUE(targets.contains("big.bin") || !keepsOldTargets);
+        return isDone;
+    }
+
+    void Split(bool removeSource)
+    {
+        COperation operation(user);
+        CFileSplitter(operation, *Node("from\\big.bin")->Object(), kPieceSize).Split(*Node("to"), removeSource);
+    }
+
+    Tree MakePieces()
+    {
+        WriteTestFile("from\\big.bin", kSources.at("big.bin"));
+        MakeTestFolder("to");
+        Split(false);
+        return ReadTree("to");
+    }
+
+private:
+    unsigned FailEachCall(const Scenario& scenario)
+    {
+        for (unsigned failing = 1; !HasFailure(); ++failing) {
+            SCOPED_TRACE("failing call " + std::to_string(failing));
+            scenario.prepare();
+            unsigned calls = 0;
+            {
+                const FailingFiles layer([&](FileCall call, const std::string&) {
+                    return call != FileCall::Delete && call != FileCall::List && ++calls == failing;
+                });
+                scenario.operate();
+            }
+            const std::string told = Told();
+            EXPECT_TRUE(scenario.check() || !told.empty()) << "the failure was not told";
+            if (calls < failing) {
+                EXPECT_EQ(told, "");
+                return failing;
+            }
+        }
+        return 0;
+    }
+
+    unsigned CancelAtEachPoll(const Scenario& scenario)
+    {
+        for (unsigned poll = 1; !HasFailure(); ++poll) {
+            SCOPED_TRACE("cancelled at poll " + std::to_string(poll));
+            scenario.prepare();
+            user = {};
+            user.cancelAtPoll = poll;
+            scenario.operate();
+            const bool wasCancelled = user.polls >= poll;
+            EXPECT_EQ(scenario.check(), !wasCancelled);
+            EXPECT_EQ(Told(), "");
+            if (!wasCancelled)
+                return poll;
+        }
+        return 0;
+    }
+
+    unsigned m_kept = 0;
+};
+
+TEST_F(Sweep, Copy)
+{
+    Run(Copying("to", "to", kCopy));
+}
+
+TEST_F(Sweep, MoveWithinADrive)
+{
+    Run(Copying("to", "to", kMove));
+}
+
+TEST_F(Sweep, MoveToAnotherDrive)
+{
+    const TestDrive drive('E', "to");
+    Run(Copying(drive.Path(), "to", kMove));
+}
+
+TEST_F(Sweep, MoveIntoAnArchive)
+{
+    WriteTree("old", kOldTargets);
+    Linux("zip -qj old.zip old/* && mv old.zip template");
+    Run(Copying("to\\a.zip", "to\\a.zip", kMove));
+    EXPECT_EQ(Linux("for each in kept/*; do unzip -tqq $each; done"), "");
+}
+
+TEST_F(Sweep, MoveIntoADiskImage)
+{
+    WriteTree("old", kOldTargets);
+    Linux(kFloppy);
+    Run(Copying("to\\a.img", "to\\a.img", kMove));
+    EXPECT_EQ(Linux("for each in kept/*; do mtype -i $each ::other.txt; echo; done | sort -u"), "other\n");
+}
+
+TEST_F(Sweep, MoveOutOfAnArchive)
+{
+    WriteTree("new", kSources);
+    Linux("cd new && zip -qr ../new.zip . && mv ../new.zip ../template");
+    Run({[] {
+             WriteTestFile("a.zip", ReadTestFile("template"));
+             Clear("to");
+             WriteTree("to", kOldTargets);
+         },
+         [this] {
+             COperationArray entries;
+             if (Node("a.zip")->GetListForOperation(entries))
+                 Copy(entries, Node("to"), kMove);
+             else
+                 AfxMessageBox("The archive was not listed, so nothing began.");
+         },
+         [] { return CheckCopy(ReadTree("a.zip"), ReadTree("to"), true, true); }});
+}
+
+TEST_F(Sweep, Split)
+{
+    const Tree pieces = MakePieces();
+    ASSERT_EQ(pieces.size(), 3u);
+    Linux("cp -p from/big.bin template");
+    Run({[&] {
+             CopyFileA(TestPath("template").c_str(), TestPath("from\\big.bin").c_str(), FALSE);
+             Clear("to");
+             WriteTestFile("to\\BIG.002", "old");
+         },
+         [this] { Split(true); },
+         [&] {
+             const Tree written = ReadTree("to");
+             for (const auto& [name, contents] : written)
+                 EXPECT_TRUE(Has(pieces, name, contents) || contents == "old") << name << " is partial";
+             EXPECT_TRUE(written.contains("big.002"));
+             const Tree sources = ReadTree("from");
+             EXPECT_TRUE(Has(sources, "big.bin", kSources.at("big.bin")) || written == pieces);
+             return sources.empty();
+         }});
+}
+
+TEST_F(Sweep, Merge)
+{
+    const Tree pieces = MakePieces();
+    const CSplitFileHeader header = ReadPieceHeader(*Node("to\\big.003")->Object()).value();
+    Run({[&] {
+             WriteTree("to", pieces);
+             WriteTestFile("from\\big.bin", "old");
+         },
+         [&] {
+             COperation operation(user);
+             CFileMerger(operation, *Node("to\\big.003")->Object(), header)
+                 .Merge(*Node("from\\big.bin")->Object(), true);
+         },
+         [&] {
+             const Tree output = ReadTree("from");
+             const bool isMerged = Has(output, "big.bin", kSources.at("big.bin"));
+             EXPECT_EQ(output.size(), 1u);
+             EXPECT_TRUE(isMerged || (Has(output, "big.bin", "old") && ReadTree("to") == pieces));
+             return isMerged && ReadTree("to").empty();
+         }});
+}
+
+} // namespace
