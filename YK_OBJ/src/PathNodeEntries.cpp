@@ -26,16 +26,6 @@ bool IsKeyOrButtonWaiting()
            PeekMessageA(&message, nullptr, WM_LBUTTONDOWN, WM_RBUTTONUP, PM_NOREMOVE);
 }
 
-void Count(CUnknownObject& object, ObjectCounts& counts)
-{
-    if (object.IsFile()) {
-        ++counts.files;
-        counts.bytes += object.GetSize();
-    } else {
-        ++counts.directories;
-    }
-}
-
 } // namespace
 
 bool CYkPathNode::CanHoldEntries()
@@ -119,7 +109,7 @@ bool CYkPathNode::CountFilesAndDirs(ObjectCounts& counts)
 {
     CNodeSearch search(*this);
     for (NodeRef entry = search.FindFirst(); entry; entry = search.FindNext())
-        Count(*entry->Object(), counts);
+        counts.Add(*entry->Object());
     counts.directories += search.GetDotEntryCount();
     return search.Succeeded();
 }
@@ -127,9 +117,9 @@ bool CYkPathNode::CountFilesAndDirs(ObjectCounts& counts)
 CountResult CYkPathNode::GetChildrenSize(SizeTotals& totals, bool cancellable, const CFilter* filter)
 {
     const NodeHold hold(this, DelFlag::Operation);
-    Count(*m_object, totals.all);
+    totals.all.Add(*m_object);
     if (filter && filter->Apply(*m_object, false))
-        Count(*m_object, totals.filtered);
+        totals.filtered.Add(*m_object);
     if (m_object->IsFile() || m_object->IsLink())
         return CountResult::Done;
 

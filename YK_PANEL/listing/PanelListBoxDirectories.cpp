@@ -12,6 +12,18 @@
 
 namespace {
 
+/// Puts the process's current directory back at the end of a scope: only `MakeCurrent` may change it for good.
+class ScopedCurrentDirectory {
+public:
+    ScopedCurrentDirectory() = default;
+    ScopedCurrentDirectory(const ScopedCurrentDirectory&) = delete;
+    ScopedCurrentDirectory& operator=(const ScopedCurrentDirectory&) = delete;
+    ~ScopedCurrentDirectory() { SetCurrentDirectory(m_path); }
+
+private:
+    CString m_path = CurrentDirectory();
+};
+
 /// What can be read of a directory. A failure is reported, so that it does not pass for an empty directory.
 CPanelList ReadEntries(CYkPathNode& directory)
 {
@@ -26,15 +38,22 @@ NodeRef ExistingDirectory(const char* path)
     return GetObjectManager()->AddNewObject(path, PathMode::Existing, NodeKind::Directory);
 }
 
+NodeRef ExistingDirectory(const CYkPathNode& base, const char* path)
+{
+    // A path such as "D:NAME" changes the drive, even if it leads nowhere.
+    const ScopedCurrentDirectory kept;
+    return GetObjectManager()->AddNewObjectEx(base.GetDisplayPath(), path, PathMode::Existing, NodeKind::Directory);
+}
+
 bool IsDriveRoot(const CYkPathNode& node)
 {
     return !node.GetParent() && CString(node.GetName()).Mid(1) == ":";
 }
 
-/// Makes a directory the current one. In place of a drive that cannot be read the user may name another; the answer is
-/// the directory that was entered, if any.
+/// The directory if it can be entered, or the root of the drive that the user names in place of one that cannot.
 NodeRef EnterOrAskForDrive(CYkPathNode& directory)
 {
+    const ScopedCurrentDirectory kept;
     NodeRef node(&directory);
     while (node && !node->SetCurrent()) {
         char letter = node->GetName()[0];
@@ -65,12 +84,9 @@ void CPanelListBox::MakeCurrent() const
 
 void CPanelListBox::ChangeDirectory(CYkPathNode& directory)
 {
-    const CString before = CurrentDirectory();
     const NodeRef entered = EnterOrAskForDrive(directory);
     if (!entered)
         return;
-    if (!IsPaneActive())
-        SetCurrentDirectory(before);
     m_history.Rebuild(*entered);
     ShowDirectory(*entered);
 }
@@ -95,8 +111,7 @@ void CPanelListBox::GoToItem(const char* path, const char* name)
 {
     NodeRef directory;
     if (m_directory && TextView(name).empty())
-        directory = GetObjectManager()->AddNewObjectEx(m_directory->GetDisplayPath(), path, PathMode::Existing,
-                                                       NodeKind::Directory);
+        directory = ExistingDirectory(*m_directory, path);
     if (!directory)
         directory = ExistingDirectory(path);
 
@@ -106,8 +121,6 @@ void CPanelListBox::GoToItem(const char* path, const char* name)
         UpDateFocusList(name);
         PlaceCursorOnFocusName(0);
     }
-    // Resolving a path with a drive letter changes the drive, even if the path leads nowhere.
-    MakeCurrent();
 }
 
 void CPanelListBox::UpDateFocusList(const char* name)
@@ -130,7 +143,8 @@ void CPanelListBox::Execute(CYkPathNode& item)
     if (item.Object()->IsParentEntry()) {
         m_history.Leave(m_directory->GetName());
         ShowDirectory(*m_directory->GetParent());
-    } else {
+    } else if (item.GetConType() != ConstructType::FileSystem || !item.GetFullName().IsEmpty()) {
+        // One whose path is too long has said so by now; inside it, every step would say so again.
         const NodeRef directory = GetObjectManager()->TransferNode(item);
         m_history.Enter(directory->GetName());
         ShowDirectory(*directory);

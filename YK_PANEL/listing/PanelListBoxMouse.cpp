@@ -21,6 +21,7 @@ bool RightButtonMarks()
 void CPanelListBox::OnLButtonDown(UINT keys, CPoint point)
 {
     SetFocus();
+    m_dragOrigin.reset();
     const int previous = GetCurSel();
     const int clicked = ItemFromPoint(point);
     if (clicked == kNone)

@@ -5,20 +5,6 @@
 
 #include <algorithm>
 
-namespace {
-
-void Count(CUnknownObject& object, ObjectCounts& counts)
-{
-    if (object.IsFile()) {
-        ++counts.files;
-        counts.bytes += object.GetSize();
-    } else {
-        ++counts.directories;
-    }
-}
-
-} // namespace
-
 void CPanelListing::SetNodes(CPanelList nodes)
 {
     m_marks.clear();
@@ -35,7 +21,7 @@ void CPanelListing::Arrange(SortOrder order, const CFilter* filter)
     for (const PanelItem& item : m_nodes) {
         if (IsShown(*item.node->Object(), filter)) {
             m_rows.push_back(item.node.Get());
-            Count(*item.node->Object(), m_counts);
+            m_counts.Add(*item.node->Object());
         } else {
             m_marks.erase(item.node.Get());
         }

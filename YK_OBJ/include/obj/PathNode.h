@@ -21,6 +21,16 @@ struct ObjectCounts {
     uint64_t files = 0;
     uint64_t bytes = 0;
     uint64_t directories = 0;
+
+    void Add(CUnknownObject& object)
+    {
+        if (object.IsFile()) {
+            ++files;
+            bytes += object.GetSize();
+        } else {
+            ++directories;
+        }
+    }
 };
 
 /// What CYkPathNode::GetChildrenSize adds up.

@@ -142,6 +142,9 @@ TEST_F(Panel, CarriesOutCdMdAndRdAndCreatesNothingForAMistypedPath)
 
 TEST_F(Panel, OnlyTheActivePanelSetsTheCurrentDirectory)
 {
+    const TestDrive drive('E', "sub");
+    List(kRightColumn).GoToItem("E:", "");
+    EXPECT_EQ(Path(kRightColumn), "E:\\");
     Show(kRightColumn, "sub");
     EXPECT_EQ(CurrentDirectory(), TestFolder());
     Run(ID_WINDOW_OTHER_PANE);
@@ -180,6 +183,16 @@ TEST_F(Panel, EntersAnArchiveUnlessTheOtherPanelIsInIt)
     EXPECT_EQ(Cursor(), "p.zip");
 }
 
+TEST_F(Panel, StaysOutOfADirectoryWhosePathIsTooLong)
+{
+    const std::string name(250, 'x');
+    Linux("mkdir " + name);
+    Show(kLeftColumn, "", name.c_str());
+    ExpectMessageBox("");
+    PressKeys("Enter");
+    EXPECT_EQ(Path(), TestFolder());
+}
+
 TEST_F(Panel, ComparesWithTheOtherPanel)
 {
     ExpectMessageBox("same files");
@@ -190,12 +203,14 @@ TEST_F(Panel, ComparesWithTheOtherPanel)
     EXPECT_EQ(Marked(kRightColumn), Names{"inner.txt"});
 }
 
-TEST_F(Panel, AnOperationNeedsMoreThanTheParentEntry)
+TEST_F(Panel, AnOperationNeedsADirectoryAndMoreThanItsParentEntry)
 {
     EXPECT_FALSE(Frame().CanStartOperation(OperationSource::Panel));
     EXPECT_TRUE(Frame().CanStartOperation(OperationSource::Typed));
     Mark("a.*");
     EXPECT_TRUE(Frame().CanStartOperation(OperationSource::Panel));
+    Run(ID_LEFT_INFO);
+    EXPECT_FALSE(Frame().CanStartOperation(OperationSource::Typed));
 }
 
 TEST_F(Panel, SavesItsSetupEvenWhenTheAnswerIsNo)
