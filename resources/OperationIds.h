@@ -38,7 +38,6 @@
 
 // The walk and its destination
 #define IDS_DIRECTORY_NOT_CREATED 20066
-#define IDS_FILE_NOT_CREATED 20069
 #define IDS_ONTO_ITSELF 20095
 #define IDS_INTO_OWN_SUBTREE 20096
 #define IDS_ONTO_ONE_FILE 24145

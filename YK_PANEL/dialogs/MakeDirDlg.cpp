@@ -3,6 +3,7 @@
 #include "obj/Alerts.h"
 #include "obj/ObjectManager.h"
 #include "resources/DialogIds.h"
+#include "resources/OperationIds.h"
 #include "resources/PanelDialogIds.h"
 
 namespace {
@@ -49,7 +50,7 @@ CString CMakeDirDlg::Make(const CString& name) const
     do {
         if (const NodeRef made = objects.AddNewObjectEx(m_basePath, name, PathMode::Create, NodeKind::Directory))
             return made->GetFullName();
-    } while (FileAlert(IDS_CANNOT_MAKE_DIRECTORY, name, MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY);
+    } while (FileAlert(IDS_DIRECTORY_NOT_CREATED, name, MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY);
     return {};
 }
 

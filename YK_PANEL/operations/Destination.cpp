@@ -2,6 +2,7 @@
 
 #include "obj/Alerts.h"
 #include "operations/ObjectChecks.h"
+#include "resources/FrameIds.h"
 #include "resources/OperationIds.h"
 
 NodeRef ResolveDestination(const CString& base, const CString& text, NodeKind kind)
@@ -37,7 +38,7 @@ CPackDestination::CPackDestination(const CString& base, CString text, ZIP_TYPE t
         m_archive = GetObjectManager()->CreateZipFile(base, text, type);
         m_isNew = static_cast<bool>(m_archive);
         if (!m_archive)
-            FileAlert(IDS_FILE_NOT_CREATED, text);
+            FileAlert(IDS_NO_SUCH_PATH, text);
     } else if (!m_archive->MakeContainer()) {
         FileAlert(IDS_NOT_AN_ARCHIVE);
         m_archive.Reset();

@@ -5,6 +5,7 @@
 #include "obj/Alerts.h"
 #include "operations/ObjectChecks.h"
 #include "operations/TargetFile.h"
+#include "resources/FrameIds.h"
 #include "resources/OperationIds.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ bool CFileMerger::WriteOutput(CUnknownObject& output, bool replace)
 {
     CTargetFile file(output);
     if (!file.Open(replace, m_header.fileSize)) {
-        FileAlert(IDS_FILE_NOT_CREATED, m_outputName);
+        FileAlert(IDS_NO_SUCH_PATH, m_outputName);
         return false;
     }
     FILETIME modified{};
