@@ -38,6 +38,8 @@ const MessageMap& CYkFrame::GetMessageMap() const
                                       .Command(ID_DISK_FORMAT, &CYkFrame::OnFormatDiskette)
                                       .Command(ID_DISK_LABEL, &CYkFrame::OnVolumeLabel)
                                       .Command(ID_COMMANDS_SYSTEM_INFO, &CYkFrame::OnSystemInfo)
+                                      .Command(ID_COMMANDS_FIND_FILES, &CYkFrame::OnFindFiles)
+                                      .Command(ID_DISK_CLEANUP, &CYkFrame::OnCleanup)
                                       .Command(ID_FILES_PRINT, &CYkFrame::OnPrint)
                                       .Command(ID_COMMANDS_SAVE_SETUP, &CYkFrame::OnSaveSetup)
                                       .Command(ID_FILES_EXIT, &CYkFrame::OnExit)

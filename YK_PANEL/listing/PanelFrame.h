@@ -56,6 +56,10 @@ private:
     void RunCopyMoveCommand(UINT templateId, OperationSource source);
     void RunDeleteCommand(UINT command);
 
+    // search/PanelFrameSearch.cpp
+    void OnFindFiles();
+    void OnCleanup();
+
     // PanelFrameCommands.cpp
     void OnBuiltInCommand();
     void OnPrint();

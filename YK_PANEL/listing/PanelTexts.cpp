@@ -35,13 +35,18 @@ CString TimeCellText(CUnknownObject& object)
 
 CString AttributesCellText(CUnknownObject& object)
 {
+    return AttributeLetters(object.GetAttribute());
+}
+
+CString AttributeLetters(DWORD attributes)
+{
     constexpr std::pair<DWORD, UINT> kLabels[] = {{FILE_ATTRIBUTE_READONLY, IDS_LABEL_READ_ONLY},
                                                   {FILE_ATTRIBUTE_HIDDEN, IDS_LABEL_HIDDEN},
                                                   {FILE_ATTRIBUTE_SYSTEM, IDS_LABEL_SYSTEM},
                                                   {FILE_ATTRIBUTE_ARCHIVE, IDS_LABEL_ARCHIVE}};
     CString text;
     for (const auto& [attribute, label] : kLabels) {
-        if (object.GetAttribute() & attribute)
+        if (attributes & attribute)
             text += LoadText(label);
     }
     return text;

@@ -11,6 +11,7 @@ YK_PANEL_API CString NameCellText(const CUnknownObject& object);
 YK_PANEL_API CString SizeCellText(CUnknownObject& object);
 YK_PANEL_API CString TimeCellText(CUnknownObject& object);
 YK_PANEL_API CString AttributesCellText(CUnknownObject& object);
+YK_PANEL_API CString AttributeLetters(DWORD attributes);
 /// The directory that holds the object.
 YK_PANEL_API CString FolderCellText(const CUnknownObject& object);
 

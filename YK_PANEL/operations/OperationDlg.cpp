@@ -14,8 +14,6 @@ namespace {
 
 constexpr char kCheckBoxSection[] = "Settings\\Dialogs";
 constexpr char kDestinationHistory[] = "MRU\\Copy Destination";
-constexpr int kNoFilterEntry = 0;
-constexpr int kUnnamedFilterEntry = 1;
 
 size_t CountFiles(const COperationArray& list)
 {
@@ -123,7 +121,7 @@ bool COperationDlg::OnInitDialog()
         SetDlgItemText(IDC_SOURCE, Summary());
         GetDlgItem(IDC_SOURCE).EnableWindow(false);
     }
-    FillFilterCombo();
+    m_filterCombo.Fill();
     if (m_browse.IsWindow()) {
         m_browse.LoadBitmap(IDB_BROWSE);
         m_browse.AssignBuddyControl(IDC_DESTINATION);
@@ -146,25 +144,10 @@ CString COperationDlg::Summary() const
                       LoadText(directories == 1 ? IDS_WORD_DIRECTORY : IDS_WORD_DIRECTORIES));
 }
 
-void COperationDlg::FillFilterCombo() const
-{
-    m_filterCombo.ResetContent();
-    m_filterCombo.AddString(LoadText(IDS_NO_FILTER));
-    m_filterCombo.AddString(LoadText(IDS_UNNAMED_FILTER));
-    for (int index = 0; index < CRegistry::kNamedFilterCount; ++index) {
-        const CString& name = AfxGetRegistry()->filters[CRegistry::kFirstNamedFilter + index].GetName();
-        m_filterCombo.AddString(name.IsEmpty() ? FormatText(IDS_NUMBERED_FILTER, index + 1) : name);
-    }
-    m_filterCombo.SetCurSel(kNoFilterEntry);
-}
-
 void COperationDlg::OnFilterChosen()
 {
-    const int entry = m_filterCombo.GetCurSel();
-    if (entry < kUnnamedFilterEntry)
-        m_filter.Clear();
-    else
-        m_filter = AfxGetRegistry()->filters[CRegistry::kUnnamedFilter + entry - kUnnamedFilterEntry];
+    const CFilter* chosen = m_filterCombo.GetChosenFilter();
+    m_filter = chosen ? *chosen : CFilter();
 }
 
 CString COperationDlg::GetTypedSource() const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "common/PictureButton.h"
+#include "filter/FilterCombo.h"
 #include "frame/YKView.h"
 #include "operations/Operation.h"
 #include "operations/OperationProgressDlg.h"
@@ -66,7 +67,6 @@ protected:
 private:
     bool MarkObjectUnderCursor();
     CString Summary() const;
-    void FillFilterCombo() const;
     void OnFilterChosen();
 
     CYKView& m_view;
@@ -75,7 +75,7 @@ private:
     CString m_proposal;
     CFilter m_filter;
     CPictureButton m_browse;
-    CComboBox m_filterCombo;
+    CFilterCombo m_filterCombo;
     std::optional<COperationProgressDlg> m_progress;
     bool m_stopped = false;
     bool m_processed = false;

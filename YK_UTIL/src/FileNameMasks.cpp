@@ -6,11 +6,6 @@ namespace {
 
 constexpr std::string_view kEverything = "*.*";
 
-std::string_view FromLastDot(std::string_view text)
-{
-    return text.substr(std::min(text.rfind('.'), text.size()));
-}
-
 /// Whether the part of a mask that is left when the text has ended asks for nothing more.
 bool MatchesNothing(std::string_view rest, bool inExtension)
 {

@@ -96,10 +96,13 @@ LinuxProcess::~LinuxProcess()
 TestDrive::TestDrive(char letter, std::string_view folder) : m_letter(letter)
 {
     Linux("ln -sT " + Quote(LinuxPath(MakeTestFolder(folder))) + ' ' + Link());
+    // The link makes the drive's paths work; this puts it on the list of drives.
+    DefineDosDevice(DDD_RAW_TARGET_PATH, Path().substr(0, 2).c_str(), "\\Device\\TestDrive");
 }
 
 TestDrive::~TestDrive()
 {
+    DefineDosDevice(DDD_REMOVE_DEFINITION, Path().substr(0, 2).c_str(), nullptr);
     RunLinux("rm " + Link());
 }
 

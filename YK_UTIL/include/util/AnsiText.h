@@ -24,6 +24,12 @@ inline size_t FindLastCharacter(std::string_view text, std::string_view wanted)
     return found;
 }
 
+/// Empty for a text without a dot.
+inline std::string_view FromLastDot(std::string_view text)
+{
+    return text.substr(std::min(text.rfind('.'), text.size()));
+}
+
 inline std::string_view TrimBlanks(std::string_view text)
 {
     const size_t first = text.find_first_not_of(' ');

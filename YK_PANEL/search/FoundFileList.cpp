@@ -1,0 +1,122 @@
+#include "search/FoundFileList.h"
+
+#include "frame/ShellItem.h"
+#include "framework/MessageMap.h"
+#include "framework/WinApp.h"
+#include "listing/PanelTexts.h"
+#include "resources/PanelIds.h"
+#include "resources/SearchIds.h"
+#include "util/DateText.h"
+
+#include <shellapi.h>
+
+namespace {
+
+constexpr UINT kAddBatchMessage = WM_APP;
+
+CString CellText(const CFoundFileRecord& record, int column)
+{
+    CString date;
+    switch (column) {
+    case CFoundFileList::kName:
+        return record.name;
+    case CFoundFileList::kFolder:
+        return record.folder;
+    case CFoundFileList::kSize:
+        return FormatText("%d", record.size);
+    case CFoundFileList::kDate:
+        ConvertDateToString(record.lastWrite, date);
+        return date;
+    default:
+        return AttributeLetters(record.attributes);
+    }
+}
+
+} // namespace
+
+const MessageMap& CFoundFileList::GetMessageMap() const
+{
+    static const MessageMap map = MessageMapFor<CFoundFileList>(CListCtrl::GetMessageMap())
+                                      .ReflectedNotify<NMLVDISPINFO>(LVN_GETDISPINFO, &CFoundFileList::OnGetDisplayInfo)
+                                      .On(kAddBatchMessage, &CFoundFileList::OnAddBatch)
+                                      .On<WM_LBUTTONDBLCLK>(&CFoundFileList::OnDoubleClick);
+    return map;
+}
+
+void CFoundFileList::AttachSystemImageList() const
+{
+    // Any item will do that is always there.
+    char folder[MAX_PATH] = {};
+    GetWindowsDirectory(folder, MAX_PATH);
+    SetImageList(CShellItem(folder).GetImages());
+}
+
+void CFoundFileList::InitColumns() const
+{
+    const int width = GetClientRect().Width();
+    const std::pair<UINT, int> columns[] = {{IDS_COLUMN_NAME, width * 30 / 100},
+                                            {IDS_FOUND_COLUMN_FOLDER, width * 40 / 100},
+                                            {IDS_COLUMN_SIZE, width / 6},
+                                            {IDS_COLUMN_TIME, width / 6},
+                                            {IDS_COLUMN_ATTRIBUTES, width / 6}};
+    for (int column = kName; const auto& [title, columnWidth] : columns)
+        InsertColumn(column++, LoadText(title), LVCFMT_LEFT, columnWidth);
+}
+
+void CFoundFileList::AddFoundFiles(const Batch& records) const
+{
+    if (!records.empty())
+        SendMessage(kAddBatchMessage, 0, &records);
+}
+
+void CFoundFileList::OnAddBatch(WPARAM, LPARAM batch) const
+{
+    SetRedraw(false);
+    for (const CFoundFileRecord* record : *reinterpret_cast<const Batch*>(batch))
+        AddFoundFile(*record);
+    SetRedraw(true);
+}
+
+void CFoundFileList::AddFoundFile(const CFoundFileRecord& record) const
+{
+    // Texts and icon are made when the item is shown: the shell is slow, and most items never are.
+    const LVITEM item{.mask = LVIF_TEXT | LVIF_IMAGE | LVIF_STATE | LVIF_PARAM,
+                      .iItem = INT_MAX,
+                      .state = m_newItemState,
+                      .stateMask = m_newItemState,
+                      .pszText = LPSTR_TEXTCALLBACK,
+                      .iImage = I_IMAGECALLBACK,
+                      .lParam = reinterpret_cast<LPARAM>(&record)};
+    if (Ask(LVM_INSERTITEM, 0, &item) == 0)
+        SetItemState(0, LVIS_SELECTED | LVIS_FOCUSED, LVIS_SELECTED | LVIS_FOCUSED);
+}
+
+const CFoundFileRecord* CFoundFileList::GetRecord(int index) const
+{
+    return reinterpret_cast<const CFoundFileRecord*>(GetItemData(index));
+}
+
+void CFoundFileList::OpenItem(int index) const
+{
+    if (const CFoundFileRecord* record = GetRecord(index))
+        ShellExecute(AfxGetDialogOwner(), nullptr, record->GetFullPath(), nullptr, nullptr, SW_SHOWNORMAL);
+}
+
+void CFoundFileList::OnGetDisplayInfo(NMLVDISPINFO& request)
+{
+    LVITEM& item = request.item;
+    const CFoundFileRecord* record = GetRecord(item.iItem);
+    if (!record)
+        return;
+    SupplyText(item, CellText(*record, item.iSubItem));
+    if ((item.mask & LVIF_IMAGE) && item.iSubItem == kName) {
+        item.iImage = CShellItem(record->GetFullPath()).GetIcon();
+        item.mask |= LVIF_DI_SETITEM;
+    }
+}
+
+void CFoundFileList::OnDoubleClick(UINT, CPoint point)
+{
+    Default();
+    OpenItem(HitTest(point));
+}
