@@ -1,9 +1,11 @@
 #include "host/FileManagerApp.h"
 
 #include "InitYKPanel.h"
+#include "YKEdit.h"
 #include "frame/MainWnd.h"
 #include "frame/OutsideViewer.h"
 #include "frame/PaneTemplate.h"
+#include "framework/Printer.h"
 #include "resources/HostIds.h"
 #include "resources/MenuIds.h"
 
@@ -17,13 +19,6 @@ constexpr const char* kVendorKey = "Ostrevan\\Yarrek Kovist";
 /// In the order of SplitterCursor.
 constexpr UINT kSplitterCursorIds[] = {IDC_SPLIT_ALL, IDC_SPLIT_VERTICAL, IDC_SPLIT_HORIZONTAL, IDC_SPLIT_VERTICAL_LEFT,
                                        IDC_SPLIT_VERTICAL_RIGHT};
-
-/// Page setup may hand back the very handle that it was given.
-void TakeOver(UniqueGlobal& owner, HGLOBAL handle)
-{
-    if (owner.Get() != handle)
-        owner.Reset(handle);
-}
 
 void OpenTopPanes(CYKMainWnd& window)
 {
@@ -86,6 +81,7 @@ bool CFileManagerApp::InitInstance()
 void CFileManagerApp::RegisterPaneKinds()
 {
     InitYKPanel();
+    InitYKEdit();
 }
 
 void CFileManagerApp::LoadSharedResources()
@@ -98,8 +94,7 @@ void CFileManagerApp::LoadSharedResources()
 
 void CFileManagerApp::SetPrinterDevice(HGLOBAL devNames, HGLOBAL devMode)
 {
-    TakeOver(m_printerNames, devNames);
-    TakeOver(m_printerMode, devMode);
+    AfxGetPrinter().Select({UniqueGlobal(devNames), UniqueGlobal(devMode)});
 }
 
 void CFileManagerApp::AddPaneTemplate(UINT resourceId, PaneKind kind, const CRuntimeClass* documentClass,

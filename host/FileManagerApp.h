@@ -31,6 +31,4 @@ private:
     void OnUpdateProperties(CCmdUI& ui);
 
     UniqueModule m_richEdit;
-    UniqueGlobal m_printerNames;
-    UniqueGlobal m_printerMode;
 };

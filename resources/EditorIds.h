@@ -1,0 +1,20 @@
+#pragma once
+
+// The editor pane: its hex view and its printing.
+
+#define IDC_FOOTER_FORMAT 2090
+#define IDC_FOOTER_RULE 2091
+#define IDC_HEADER_FONT 2105
+#define IDC_HEADER_FONT_NAME 2107
+#define IDC_HEADER_FORMAT 2108
+#define IDC_HEADER_RULE 2109
+#define IDC_HEADER_PREVIEW 20074
+#define IDC_FOOTER_PREVIEW 20076
+
+#define IDS_RULE_NONE 20088
+#define IDS_RULE_THIN 20089
+#define IDS_RULE_MEDIUM 20090
+#define IDS_RULE_THICK 20091
+
+#define IDS_HEX_TOO_LARGE 31220
+#define IDS_PRINT_NO_ROOM 31221
