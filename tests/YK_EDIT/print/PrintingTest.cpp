@@ -139,8 +139,6 @@ TEST_F(Printing, ThePreviewTakesThePlaceOfTheTextUntilItIsClosed)
     EXPECT_FALSE(text.IsWindowVisible());
     EXPECT_FALSE(Offers(ID_FILE_OPEN));
     EXPECT_FALSE(Offers(ID_PREVIEW_PREVIOUS));
-    PumpMessages();
-    PressKeys("I");
     PressKeys("PageDown");
     EXPECT_TRUE(Offers(ID_PREVIEW_PREVIOUS));
     EXPECT_FALSE(Offers(ID_PREVIEW_NEXT));
@@ -149,6 +147,14 @@ TEST_F(Printing, ThePreviewTakesThePlaceOfTheTextUntilItIsClosed)
     EXPECT_TRUE(text.HasFocus());
     EXPECT_TRUE(text.IsWindowVisible());
     EXPECT_EQ(Document().GetViews().size(), 1u);
+
+    // The Print button ends the preview, and with it its own window.
+    Main().SendCommand(ID_FILE_PRINT_PREVIEW);
+    ExpectDialog("Print", [](Window dialog) { dialog.Item(IDOK).Click(); });
+    ClickAt(Window(Main()).Item("Print..."), {5, 5});
+    ASSERT_SOON(TestPathExists("job.ps"));
+    EXPECT_EQ(printer.ReadPages().size(), 2u);
+    EXPECT_TRUE(text.HasFocus());
 
     // Closing the pane from outside still asks about the changes.
     Main().SendCommand(ID_FILE_PRINT_PREVIEW);

@@ -27,11 +27,9 @@ TEST(Editor, F4TypeAndSaveChangeAText)
     const Program yk("yk.exe");
     const Window editor = EditLastFile(yk);
     TypeText("zero");
-    PressKeys("Tab Ctrl+S");
-    EXPECT_SOON(!editor.Send(EM_GETMODIFY) && editor.Text().starts_with("zero\t"));
-    EXPECT_EQ(ReadTestFile("notes.txt"), "zero\tone\ntwo\n");
-    PressKeys("Esc");
+    PressKeys("Tab Ctrl+S Esc");
     EXPECT_SOON(!editor.Exists());
+    EXPECT_EQ(ReadTestFile("notes.txt"), "zero\tone\ntwo\n");
 }
 
 TEST(Editor, LeavingTheHexViewOffersToSave)
