@@ -1,0 +1,90 @@
+#include "support/PanelsTest.h"
+
+#include "info/InfoLines.h"
+#include "listing/PanelDoc.h"
+#include "resources/InfoIds.h"
+#include "support/Linux.h"
+
+namespace {
+
+std::string TextOf(const PaneLine& line)
+{
+    std::string text;
+    for (const PaneText& piece : line)
+        text += piece.text.Str();
+    return text;
+}
+
+class InfoPane : public PanelsTest {
+protected:
+    void SetUp() override
+    {
+        WriteTestFile("described\\dirinfo", "one\ntwo");
+        WriteTestFile("a.txt", "333");
+        PanelsTest::SetUp();
+    }
+
+    static CYKView& View() { return *Frame(kRightColumn).GetPanelView(); }
+    static const CDirInfo& Info() { return static_cast<CYkPanelDoc*>(View().GetDocument())->DirInfo(); }
+    static Window Description() { return Window(View().GetDlgItem(IDC_INFO_DESCRIPTION)); }
+};
+
+TEST_F(InfoPane, DiskettesAreReckonedWithSlackAndBeyond32Bits)
+{
+    const struct {
+        ObjectCounts filtered;
+        const char *large, *small;
+    } cases[] = {{{0, 0}, "1", "1"}, {{1000, 1'000'000}, "1", "2"}, {{1, 5'000'000'000}, "3,431", "4,199"}};
+    for (const auto& [filtered, large, small] : cases) {
+        const std::vector<PaneLine> lines = DescribeSelection({.contents = {.filtered = filtered}});
+        EXPECT_EQ(lines[12].back().text, large);
+        EXPECT_EQ(lines[13].back().text, small);
+    }
+}
+
+TEST_F(InfoPane, FollowsThePanelBesideIt)
+{
+    Run(ID_WINDOW_TOGGLE_INFO);
+    EXPECT_EQ(Frame(kRightColumn).GetWindowText(), "Information");
+    std::vector<PaneLine> lines = DescribeDirectory(Info());
+    EXPECT_EQ(TextOf(lines[7]), "1 file 2 directories ");
+    EXPECT_EQ(TextOf(lines[9]), TestFolder());
+    EXPECT_EQ(TextOf(lines[14]), LoadText(IDS_INFO_NO_DESCRIPTION).Str());
+    EXPECT_FALSE(Description().IsVisible());
+
+    PressKeys("Down Enter");
+    lines = DescribeDirectory(Info());
+    EXPECT_EQ(TextOf(lines[7]), "1 file 1 directory ");
+    EXPECT_EQ(TextOf(lines[14]), "");
+    EXPECT_TRUE(Description().IsVisible());
+    EXPECT_EQ(Description().Text(), "one\r\ntwo");
+
+    View().MoveWindow({0, 0, 300, 200});
+    EXPECT_FALSE(Description().IsVisible());
+}
+
+TEST_F(InfoPane, PassesTypingToTheCommandLine)
+{
+    Run(ID_WINDOW_TOGGLE_INFO);
+    Activate(kRightColumn);
+    TypeText("dir");
+    EXPECT_TRUE(Main().GetCmdLine()->GetWindowText().EndsWith(">dir"));
+}
+
+TEST_F(InfoPane, MakesNoDescriptionInAnArchiveOrFromTheOtherKindOfPane)
+{
+    Linux("zip -q pack.zip a.txt");
+    const std::string archive = ReadTestFile("pack.zip");
+    Show(kLeftColumn, "pack.zip");
+    Run(ID_WINDOW_TOGGLE_INFO);
+    View().SendCommand(ID_FILES_EDIT);
+    EXPECT_EQ(ReadTestFile("pack.zip"), archive);
+
+    Show(kLeftColumn);
+    Run(ID_RIGHT_DIRINFO);
+    EXPECT_EQ(Frame(kRightColumn).GetWindowText(), "Directory Information");
+    View().SendCommand(ID_FILES_EDIT);
+    EXPECT_FALSE(TestPathExists("dirinfo"));
+}
+
+} // namespace
