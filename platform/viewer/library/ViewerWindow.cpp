@@ -30,6 +30,8 @@ void SetBar(HWND bar, uint64_t first, uint64_t shown, uint64_t total)
                           .nPage = std::max(static_cast<UINT>(shown), 1u),
                           .nPos = static_cast<int>(first)};
     SetScrollInfo(bar, SB_CTL, &info, TRUE);
+    // The system leaves a bar that is hidden just now as it was.
+    EnableWindow(bar, shown < total);
 }
 
 std::vector<std::wstring> DescribeFailure(DWORD error)

@@ -90,10 +90,10 @@ TEST_F(SmallDialogs, ANewDirectoryShowsInBothPanesWithTheCursorOnIt)
     ExpectMessageBox("new exists already");
     MakeDirectory("new");
 
-    ExpectMessageBox("a.txt could not be made", IDRETRY);
-    ExpectMessageBox("a.txt could not be made", IDRETRY, [] { DeleteFile(TestPath("a.txt").c_str()); });
+    ExpectMessageBox("a.txt cannot be created", IDRETRY);
+    ExpectMessageBox("a.txt cannot be created", IDRETRY, [] { DeleteFile(TestPath("a.txt").c_str()); });
     MakeDirectory("a.txt");
-    ExpectMessageBox("b.txt could not be made", IDCANCEL);
+    ExpectMessageBox("b.txt cannot be created", IDCANCEL);
     MakeDirectory("b.txt");
     EXPECT_EQ(ListTestFolder(), (Names{"New\\", "New\\Sub\\", "a.txt\\", "b.txt", "c.doc"}));
 }
