@@ -27,6 +27,7 @@ bool IsRealSubfolder(const WIN32_FIND_DATAW& directory)
 void CFileSearch::Run(Reports reports)
 {
     m_reports = std::move(reports);
+    m_nextProgress = GetTickCount64() + kProgressInterval;
     for (const CSearchCriteria& criteria : m_criteria) {
         for (const CString& location : criteria.locations) {
             if (m_stop)
