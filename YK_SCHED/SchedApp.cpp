@@ -4,9 +4,9 @@
 #include "SchedFrame.h"
 #include "framework/DocTemplate.h"
 #include "framework/MessageMap.h"
-#include "framework/View.h"
 #include "model/Autostart.h"
 #include "res/SchedIds.h"
+#include "views/SchedViews.h"
 
 #include <shlwapi.h>
 
@@ -51,6 +51,6 @@ bool CSchedApp::InitInstance()
         SetShowCommand(SW_HIDE);
 
     AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_SCHEDULER, RUNTIME_CLASS(CSchedDoc),
-                                                        RUNTIME_CLASS(CSchedFrame), RUNTIME_CLASS(CView)));
+                                                        RUNTIME_CLASS(CSchedFrame), RUNTIME_CLASS(CSchedReportView)));
     return GetDocTemplates().back()->OpenDocumentFile() != nullptr;
 }

@@ -7,6 +7,7 @@
 #include "framework/MessageMap.h"
 #include "framework/WinApp.h"
 #include "model/Autostart.h"
+#include "pages/OptionsSheet.h"
 
 #include <algorithm>
 
@@ -22,6 +23,8 @@ const MessageMap& CSchedDoc::GetMessageMap() const
 {
     static const MessageMap map =
         MessageMapFor<CSchedDoc>(CCmdTarget::GetMessageMap())
+            .Command(ID_FILE_NEW, [](CSchedDoc& doc) { doc.NewTask(kNever); })
+            .Command(ID_CUSTOMIZE, &CSchedDoc::OnCustomize)
             .Command(ID_REFRESH, &CSchedDoc::OnRefresh)
             .Command(ID_SUSPEND, [](CSchedDoc& doc) { doc.SetSuspended(true); })
             .Update(ID_SUSPEND,
@@ -77,6 +80,21 @@ void CSchedDoc::SaveSettings()
         SchedMessageBox(LoadText(IDS_CANNOT_SAVE_SETTINGS), MB_OK | MB_ICONEXCLAMATION);
 }
 
+int CSchedDoc::AddSound(const CString& label)
+{
+    const int nextFree = m_settings.GetNextFreeSound();
+    int sound = kDayChime;
+    for (CString taken; sound < nextFree && ReadSoundLabel(sound, taken);)
+        ++sound;
+    if (!WriteSoundEvent(sound, label))
+        return kNoSound;
+    if (sound >= nextFree) {
+        m_settings.SetNextFreeSound(sound + 1);
+        SaveSettings();
+    }
+    return sound;
+}
+
 void CSchedDoc::OnRefresh()
 {
     m_environment.OnRefreshTaken();
@@ -95,6 +113,13 @@ void CSchedDoc::SetSuspended(bool suspended)
 {
     m_engine.SetSuspended(suspended);
     m_tray.SetSuspended(IsSuspended());
+}
+
+void CSchedDoc::OnCustomize()
+{
+    COptionsSheet(*this).DoModal();
+    m_tray.UpdateMainIcon();
+    UpdateAllViews();
 }
 
 void CSchedDoc::OnGrid()

@@ -35,7 +35,15 @@ public:
     void SaveSettings();
     HIMAGELIST GetSmallImages() const { return m_images.Get(); }
 
-    // In these three, the time kNever stands for now.
+    /// Registers a sound without a file under the first free number. Answers kNoSound when that fails.
+    int AddSound(const CString& label);
+
+    /// The editor that the user knows: the task's property sheet.
+    TaskEditor GetSheetEditor();
+
+    // In these four, the time kNever stands for now.
+    /// Asks for the kind of a new task and opens its sheet.
+    void NewTask(SchedTime time);
     /// Adds a task if the user confirms it.
     void NewTask(SchedTime time, TaskKind kind, const TaskEditor& editor);
     /// Adds a message without asking.
@@ -58,8 +66,6 @@ public:
     void ResumeSession();
     void SetSessionEnding() { m_engine.SetSessionEnding(); }
 
-    /// Whether a task was added or edited since the last call.
-    bool TakeTasksChanged() { return std::exchange(m_tasksChanged, false); }
     const SchedSelection& GetSelection() const { return m_selection; }
     void SetSelection(SchedSelection selection) { m_selection = std::move(selection); }
     /// The day of the Day and Week views; never in the past.
@@ -82,6 +88,7 @@ private:
 
     bool IsSuspended() const { return m_engine.GetState() == EngineState::Suspended; }
     void SetSuspended(bool suspended);
+    void OnCustomize();
     void OnGrid();
     void OnUpdateGrid(CCmdUI& ui);
 
@@ -92,7 +99,6 @@ private:
     CSchedTray m_tray{m_settings};
     CSchedEngine m_engine{m_schedule, m_settings, m_environment};
     bool m_isFirstStartupOfDay = false;
-    bool m_tasksChanged = false;
     SchedSelection m_selection;
     SchedTime m_shownDate = kNever;
 };

@@ -4,6 +4,8 @@
 
 #include "SchedMessageBox.h"
 #include "model/CommandLine.h"
+#include "pages/NewTaskDlg.h"
+#include "pages/SetSchedule.h"
 
 #include <shlwapi.h>
 
@@ -70,7 +72,20 @@ bool CheckExecutable(CSchedTask& task)
     return FindExecutableOrTell(task).has_value();
 }
 
+TaskEditor CSchedDoc::GetSheetEditor()
+{
+    return [this](CSchedTask& copy) { return CSetSchedule(copy, *this).DoModal() == IDOK; };
+}
+
 // The operations that open a dialog hold an InUse, since the end of the session may close the document meanwhile.
+
+void CSchedDoc::NewTask(SchedTime time)
+{
+    const InUse use(*this);
+    CNewTaskDlg dialog;
+    if (dialog.DoModal() == IDOK)
+        NewTask(time, dialog.GetKind(), GetSheetEditor());
+}
 
 void CSchedDoc::NewTask(SchedTime time, TaskKind kind, const TaskEditor& editor)
 {
@@ -161,7 +176,6 @@ void CSchedDoc::RenameTask(TaskPtr task, const CString& name)
 
 void CSchedDoc::StoreTask(const TaskPtr& task)
 {
-    m_tasksChanged = true;
     if (!task->Save())
         SchedMessageBox(FormatText(IDS_CANNOT_SAVE_TASK, task->GetName()), MB_OK | MB_ICONEXCLAMATION);
 }
@@ -184,7 +198,6 @@ bool CSchedDoc::RemoveTask(const TaskPtr& task)
     m_tray.RemoveTaskIcon(task);
     if (m_selection.task == task)
         m_selection.task.reset();
-    m_tasksChanged = true;
     return true;
 }
 

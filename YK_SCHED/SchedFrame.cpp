@@ -7,10 +7,16 @@
 #include "framework/Resource.h"
 #include "model/Autostart.h"
 #include "model/WhenText.h"
+#include "views/SchedCalendarView.h"
+#include "views/SchedViews.h"
+
+#include <algorithm>
 
 namespace {
 
 constexpr int kCreationFailed = -1;
+/// Room for all the columns of the Overview.
+constexpr CSize kFirstSize(840, 500);
 
 constexpr UINT kButtons[] = {ID_FILE_NEW,       ID_TASK_PROPERTIES, ID_TASK_DELETE,    ID_TASK_RUN,  ID_SEPARATOR,
                              ID_SUSPEND_RESUME, ID_SEPARATOR,       ID_RESIZE_COLUMNS, ID_SEPARATOR, ID_VIEW_OVERVIEW,
@@ -40,6 +46,12 @@ const MessageMap& CSchedFrame::GetMessageMap() const
                                       .On<WM_QUERYENDSESSION>(&CSchedFrame::OnQueryEndSession)
                                       .On<WM_ENDSESSION>(&CSchedFrame::OnEndSession)
                                       .On(CSchedTray::kCallbackMessage, &CSchedFrame::OnTrayMessage)
+                                      .Command(ID_VIEW_OVERVIEW, &CSchedFrame::OnView)
+                                      .Update(ID_VIEW_OVERVIEW, &CSchedFrame::OnUpdateView)
+                                      .Command(ID_VIEW_DAY, &CSchedFrame::OnView)
+                                      .Update(ID_VIEW_DAY, &CSchedFrame::OnUpdateView)
+                                      .Command(ID_VIEW_WEEK, &CSchedFrame::OnView)
+                                      .Update(ID_VIEW_WEEK, &CSchedFrame::OnUpdateView)
                                       .Command(ID_SHUT_DOWN, &CSchedFrame::OnShutDown);
     return map;
 }
@@ -59,6 +71,8 @@ bool CSchedFrame::PreCreateWindow(CREATESTRUCT& creation)
     windowClass.lpszClassName = creation.lpszClass = GetSchedWindowClassName();
     if (!RegisterClass(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw CResourceException();
+    creation.cx = std::min<int>(kFirstSize.cx, GetSystemMetrics(SM_CXFULLSCREEN));
+    creation.cy = std::min<int>(kFirstSize.cy, GetSystemMetrics(SM_CYFULLSCREEN));
     return true;
 }
 
@@ -92,16 +106,29 @@ void CSchedFrame::SetTitleDate(SchedTime date)
     SetTitleText(date == kNever ? CString() : FormatDate(date, DATE_LONGDATE));
 }
 
-void CSchedFrame::SwitchView(const CRuntimeClass* listClass, const CRuntimeClass* calendarClass)
+void CSchedFrame::OnView(UINT command)
 {
-    if (IsDayWeekLayout() != (calendarClass != nullptr)) {
+    if (command != ID_VIEW_OVERVIEW)
+        m_viewMode = command == ID_VIEW_DAY ? ViewMode::Day : ViewMode::Week;
+    SwitchView(command == ID_VIEW_OVERVIEW ? Layout::Overview : Layout::DayWeek);
+}
+
+void CSchedFrame::OnUpdateView(CCmdUI& ui)
+{
+    const UINT ofMode = m_viewMode == ViewMode::Day ? ID_VIEW_DAY : ID_VIEW_WEEK;
+    ui.SetCheck(ui.Id() == (IsDayWeekLayout() ? ofMode : ID_VIEW_OVERVIEW));
+}
+
+void CSchedFrame::SwitchView(Layout layout)
+{
+    if (IsDayWeekLayout() != (layout == Layout::DayWeek)) {
         // This makes the views hand their selection to the document, where the new ones find it.
         for (CView* view : m_document->GetViews())
             view->SendMessage(WM_KILLFOCUS);
 
         // The old views go last, since the document would close with them.
         const HWND oldPane = GetDlgItem(AFX_IDW_PANE_FIRST);
-        CView* list = CreateLayout(listClass, calendarClass);
+        CView* list = CreateLayout(layout);
         if (!list)
             throw CResourceException();
         SetActiveView(list, false);
@@ -113,11 +140,11 @@ void CSchedFrame::SwitchView(const CRuntimeClass* listClass, const CRuntimeClass
     NotifyActiveView(true);
 }
 
-CView* CSchedFrame::CreateLayout(const CRuntimeClass* listClass, const CRuntimeClass* calendarClass)
+CView* CSchedFrame::CreateLayout(Layout layout)
 {
-    if (!calendarClass)
-        return CView::CreateView({listClass, m_document}, *this);
-    if (!m_splitter.Create(*this, *m_document, listClass, calendarClass))
+    if (layout == Layout::Overview)
+        return CView::CreateView({RUNTIME_CLASS(CSchedReportView), m_document}, *this);
+    if (!m_splitter.Create(*this, *m_document, RUNTIME_CLASS(CSchedView), RUNTIME_CLASS(CSchedCalendarView)))
         m_splitter.DestroyWindow();
     return m_splitter.GetLeftView();
 }

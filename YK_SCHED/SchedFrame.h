@@ -12,6 +12,9 @@ class CSchedDoc;
 /// The class of the main window, by which a second copy of the program finds the first.
 const char* GetSchedWindowClassName();
 
+/// What the list of the Day/Week layout shows.
+enum class ViewMode { Week, Day };
+
 /// The main window. Closing it only hides it: it lives until Shut Down or the end of the session.
 class CSchedFrame : public CFrameWnd {
 public:
@@ -23,18 +26,22 @@ public:
     /// The program's name, followed by the date unless that is kNever.
     void SetTitleDate(SchedTime date);
 
-    /// Shows a list alone (the Overview layout) or beside a calendar (the Day/Week layout). If that layout is shown
-    /// already, its views start afresh.
-    void SwitchView(const CRuntimeClass* listClass, const CRuntimeClass* calendarClass = nullptr);
     bool IsDayWeekLayout() const { return m_splitter.IsWindow(); }
+    ViewMode GetViewMode() const { return m_viewMode; }
 
 protected:
     const MessageMap& GetMessageMap() const override;
     bool PreCreateWindow(CREATESTRUCT& creation) override;
 
 private:
+    enum class Layout { Overview, DayWeek };
+
     int OnCreate(CREATESTRUCT& creation);
-    CView* CreateLayout(const CRuntimeClass* listClass, const CRuntimeClass* calendarClass);
+    /// If that layout is shown already, its views start afresh.
+    void SwitchView(Layout layout);
+    CView* CreateLayout(Layout layout);
+    void OnView(UINT command);
+    void OnUpdateView(CCmdUI& ui);
     void OnClose();
     void OnShutDown();
     bool OnQueryEndSession();
@@ -42,6 +49,7 @@ private:
     void OnTrayMessage(WPARAM iconId, LPARAM mouseMessage);
 
     CSchedDoc* m_document = nullptr;
+    ViewMode m_viewMode = ViewMode::Day;
     bool m_reallyClose = false;
     CEndSessionDlg m_endSessionNotice;
     CSchedSplitter m_splitter;

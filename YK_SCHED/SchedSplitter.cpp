@@ -32,6 +32,14 @@ bool CSchedSplitter::Create(HWND frame, CDocument& document, const CRuntimeClass
            CView::CreateView({leftClass, &document}, *this);
 }
 
+bool CSchedSplitter::PreTranslateMessage(MSG& message)
+{
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
+        return false;
+    WindowRef(GetNextDlgTabItem(m_hWnd, message.hwnd, GetKeyState(VK_SHIFT) < 0)).SetFocus();
+    return true;
+}
+
 void CSchedSplitter::LayOut()
 {
     const CRect client = GetClientRect();

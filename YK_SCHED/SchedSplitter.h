@@ -10,6 +10,9 @@ public:
     bool Create(HWND frame, CDocument& document, const CRuntimeClass* leftClass, const CRuntimeClass* rightClass);
     CView* GetLeftView() const { return FromHandle<CView>(GetDlgItem(AFX_IDW_PANE_FIRST)); }
 
+    /// Tab goes through the controls of both views.
+    bool PreTranslateMessage(MSG& message) override;
+
 protected:
     const MessageMap& GetMessageMap() const override;
 

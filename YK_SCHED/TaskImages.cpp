@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kImageWidth = 16;
 constexpr int kGrowBy = 10;
 constexpr COLORREF kMaskColor = RGB(255, 255, 255);
 
@@ -22,7 +21,7 @@ UniqueImageList LoadImageStrip(UINT bitmapId, int imageWidth)
 
 bool CTaskImages::Create()
 {
-    m_images = LoadImageStrip(IDB_TASK_IMAGES, kImageWidth);
+    m_images = LoadImageStrip(IDB_TASK_IMAGES, kTaskImageSize);
     return static_cast<bool>(m_images);
 }
 

@@ -5,6 +5,9 @@
 
 #include <unordered_map>
 
+/// The width and height of the lists' images.
+constexpr int kTaskImageSize = 16;
+
 /// Loads a strip of square images in which white is transparent.
 UniqueImageList LoadImageStrip(UINT bitmapId, int imageWidth);
 

@@ -116,6 +116,13 @@ SchedTime CSchedSets::NextOccurrence(SchedTime from, const TimeZone& zone) const
     return kNever;
 }
 
+SchedTime CSchedSets::NextAfter(SchedTime time, const TimeZone& zone) const
+{
+    const SchedTime nextMinute = time + kSecondsPerMinute;
+    const SchedTime turnedBack = std::max(zone(time) - zone(nextMinute), SchedTime{0});
+    return NextOccurrence(nextMinute + turnedBack, zone);
+}
+
 bool CSchedSets::AdvanceWithinYear(WallTime& wall) const
 {
     for (; wall.month < kMonthsPerYear; wall = {wall.year, wall.month + 1}) {

@@ -60,6 +60,8 @@ public:
     /// The first match in or after the minute of `from`, or kNever. A match in the hour that daylight saving skips
     /// falls on the moment of the jump; the repeated hour is not searched twice.
     SchedTime NextOccurrence(SchedTime from, const TimeZone& zone = GetLocalOffset) const;
+    /// The first match that the wall clock shows later than the minute of `time`, or kNever.
+    SchedTime NextAfter(SchedTime time, const TimeZone& zone = GetLocalOffset) const;
 
     /// Adds the bits of a text such as "1-5,10", "22-2", "#" or "*". Answers false at the first error.
     bool ParseField(SchedField field, std::string_view text);

@@ -102,16 +102,18 @@ bool CSchedTask::DeleteKey()
 void CSchedTask::ComputeNextLaunch(SchedTime now)
 {
     const auto lock = Lock();
-    const auto following = [this](SchedTime time) {
-        time += kSecondsPerMinute;
-        return HasFlag(TaskFlag::Continual) ? time : m_sets.NextOccurrence(time);
-    };
+    SetNextLaunch(HasFlag(TaskFlag::SessionEvents) ? kNever : FindLaunchAfter(now));
+}
 
-    SchedTime next = kNever;
-    if (!HasFlag(TaskFlag::SessionEvents)) {
-        next = following(now);
-        if (HasFlag(TaskFlag::SkipNext) && next != kNever)
-            next = following(next);
+SchedTime CSchedTask::FindLaunchAfter(SchedTime time) const
+{
+    return HasFlag(TaskFlag::Continual) ? time + kSecondsPerMinute : m_sets.NextAfter(time);
+}
+
+void CSchedTask::SetNextLaunch(SchedTime next)
+{
+    if (HasFlag(TaskFlag::SkipNext) && !HasFlag(TaskFlag::SessionEvents)) {
+        next = next == kNever ? kNever : FindLaunchAfter(next);
         SetFlag(TaskFlag::SkipNext, false);
     }
     m_data.nextLaunch = next;
@@ -128,7 +130,7 @@ void CSchedTask::ScheduleOnce(SchedTime time)
     m_data.scheduleKind = ScheduleKind::None;
     SetFlag(TaskFlag::Disabled | TaskFlag::Boot, false);
     // Searching from the minute itself finds the right one of two that the wall clock shows alike.
-    ComputeNextLaunch(time - kSecondsPerMinute);
+    SetNextLaunch(m_sets.NextOccurrence(time));
 }
 
 bool CSchedTask::IsRunning() const

@@ -8,7 +8,22 @@
 #include <mutex>
 
 /// The first images of the document's small image list. The icons of programs follow those of the bitmap.
-enum TaskImage { kProgramImage, kMessageImage, kEmptyProgramImage };
+enum TaskImage {
+    kProgramImage,
+    kMessageImage,
+    kEmptyProgramImage,
+    kClockImage,
+    kLastListedImage,
+    kContinualImage,
+    kWaitingImage,
+    kFirstStartupImage,
+    kStartupImage,
+    kEndOfSessionImage,
+    kEmptyRowImage,
+};
+
+/// The most that the user may type as a task's description, message, command line or folder.
+constexpr int kMaxTypedLength = 250;
 
 /// One scheduled program or message.
 ///
@@ -120,6 +135,8 @@ private:
     }
 
     bool CreateKey();
+    SchedTime FindLaunchAfter(SchedTime time) const;
+    void SetNextLaunch(SchedTime next);
 
     mutable std::recursive_mutex m_mutex;
     CString m_name;

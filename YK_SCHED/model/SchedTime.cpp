@@ -73,6 +73,11 @@ SchedTime StartOfDay(SchedTime time)
     return FromWallTime({wall.year, wall.month, wall.day});
 }
 
+SchedTime AddDays(SchedTime time, int days)
+{
+    return StartOfDay(StartOfDay(time) + days * kSecondsPerDay + kSecondsPerDay / 2);
+}
+
 int DaysInMonth(int month, int year)
 {
     const auto lastDay = std::chrono::year(year) / (month + 1) / std::chrono::last;

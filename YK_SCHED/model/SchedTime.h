@@ -47,6 +47,8 @@ SchedTime FromWallTime(const WallTime& wall, SchedTime notBefore = kNever, const
 
 SchedTime StartOfMinute(SchedTime time);
 SchedTime StartOfDay(SchedTime time);
+/// The start of the day so many days after that of `time`, however long the days between are.
+SchedTime AddDays(SchedTime time, int days);
 
 /// `month` counts from 0.
 int DaysInMonth(int month, int year);

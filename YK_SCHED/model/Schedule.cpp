@@ -102,3 +102,27 @@ bool CSchedule::RemoveSemaphore(SemaphoreId id)
     std::erase(m_semaphores, semaphore);
     return true;
 }
+
+TaskPtr CSchedule::FindUserOfSemaphore(SemaphoreId id) const
+{
+    using enum SemaphoreUse;
+    for (const TaskPtr& task : GetTasks()) {
+        for (const SemaphoreUse use : {Condition, OnStart, OnSuccess, OnFailure}) {
+            if (task->GetSemaphore(use).id == id)
+                return task;
+        }
+    }
+    return nullptr;
+}
+
+TaskPtr CSchedule::FindUserOfSound(int sound) const
+{
+    using enum TaskEvent;
+    for (const TaskPtr& task : GetTasks()) {
+        for (const TaskEvent event : {Launch, NotLaunched, Success, Failure}) {
+            if (task->GetSound(event) == sound)
+                return task;
+        }
+    }
+    return nullptr;
+}

@@ -31,6 +31,10 @@ public:
     SemaphoreId AddSemaphore(const CString& description, const char* externalName = nullptr);
     [[nodiscard]] bool RemoveSemaphore(SemaphoreId id);
 
+    // The first task that refers to a semaphore or a sound, if any does.
+    TaskPtr FindUserOfSemaphore(SemaphoreId id) const;
+    TaskPtr FindUserOfSound(int sound) const;
+
 private:
     mutable std::recursive_mutex m_mutex;
     std::vector<TaskPtr> m_tasks;

@@ -58,6 +58,16 @@ bool CreateScheme()
 
 } // namespace
 
+std::vector<SoundLabel> ListSounds(int nextFreeSound)
+{
+    std::vector<SoundLabel> sounds;
+    for (int sound = kDayChime; sound < nextFreeSound; ++sound) {
+        if (CString label; ReadSoundLabel(sound, label))
+            sounds.push_back({sound, label});
+    }
+    return sounds;
+}
+
 bool ReadSoundLabel(int sound, CString& label)
 {
     return ReadDefaultValue(GetLabelKeyPath(sound), label);

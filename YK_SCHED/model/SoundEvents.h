@@ -2,6 +2,8 @@
 
 #include "framework/String.h"
 
+#include <vector>
+
 // The scheduler's sounds are numbered events of the user's sound scheme, so that the control panel assigns their files.
 
 constexpr int kNoSound = 0;
@@ -12,6 +14,14 @@ constexpr int kNotLaunchedSound = 4;
 constexpr int kSuccessSound = 5;
 constexpr int kFailureSound = 6;
 constexpr int kFirstUserSound = 7;
+
+struct SoundLabel {
+    int sound;
+    CString label;
+};
+
+/// The sounds below a number that have a label, in order.
+std::vector<SoundLabel> ListSounds(int nextFreeSound);
 
 bool ReadSoundLabel(int sound, CString& label);
 bool ReadSoundPath(int sound, CString& path);

@@ -1,0 +1,107 @@
+#include "pages/WhenPage.h"
+
+#include "framework/Exception.h"
+#include "framework/MessageMap.h"
+#include "res/PageIds.h"
+
+#include <algorithm>
+
+namespace {
+
+template <class Dialog>
+std::unique_ptr<CWhenDialog> Make(CSchedTask& task)
+{
+    return std::make_unique<Dialog>(task);
+}
+
+struct KindButton {
+    ScheduleKind kind;
+    UINT id;
+    std::unique_ptr<CWhenDialog> (*makeDialog)(CSchedTask&);
+};
+
+constexpr KindButton kKindButtons[] = {{ScheduleKind::Once, IDC_KIND_ONCE, Make<CWhenOnceDlg>},
+                                       {ScheduleKind::Hourly, IDC_KIND_HOURLY, Make<CWhenHourlyDlg>},
+                                       {ScheduleKind::Daily, IDC_KIND_DAILY, Make<CWhenDailyDlg>},
+                                       {ScheduleKind::Weekly, IDC_KIND_WEEKLY, Make<CWhenWeeklyDlg>},
+                                       {ScheduleKind::Monthly, IDC_KIND_MONTHLY, Make<CWhenMonthlyDlg>},
+                                       {ScheduleKind::Boot, IDC_KIND_BOOT, Make<CWhenBootDlg>},
+                                       {ScheduleKind::Variable, IDC_KIND_VARIABLE, Make<CWhenVariableDlg>}};
+
+/// An unknown kind counts as Once.
+const KindButton& FindButton(ScheduleKind kind)
+{
+    const auto found = std::ranges::find(kKindButtons, kind, &KindButton::kind);
+    return found != std::end(kKindButtons) ? *found : kKindButtons[0];
+}
+
+} // namespace
+
+CWhenPage::CWhenPage(CSchedTask& task, CSchedDoc& doc) : CPropertyPage(IDD_WHEN), m_task(task), m_semaphore(doc) {}
+
+const MessageMap& CWhenPage::GetMessageMap() const
+{
+    static const MessageMap map = MessageMapFor<CWhenPage>(CPropertyPage::GetMessageMap())
+                                      .CommandRange(IDC_KIND_ONCE, IDC_KIND_MONTHLY, &CWhenPage::OnKindButton);
+    return map;
+}
+
+bool CWhenPage::OnInitDialog()
+{
+    m_semaphore.Bind(GetDlgItem(IDC_CONDITION_SEMAPHORE), m_task.GetSemaphore(SemaphoreUse::Condition).id);
+    SwitchKind(m_task.GetScheduleKind());
+    return true;
+}
+
+bool CWhenPage::OnKindButton(UINT id)
+{
+    const auto button = std::ranges::find(kKindButtons, id, &KindButton::id);
+    if (button == std::end(kKindButtons))
+        return false;
+    // A radio button also reports a click when it merely gets the focus.
+    if (IsDlgButtonChecked(id) && button->kind != m_task.GetScheduleKind())
+        SwitchKind(button->kind);
+    return true;
+}
+
+void CWhenPage::SwitchKind(ScheduleKind kind)
+{
+    // The new dialog starts from what the old one shows. Boot has no times to hand on.
+    if (m_task.GetScheduleKind() != ScheduleKind::Boot)
+        ApplyCurrent();
+
+    const KindButton& button = FindButton(kind);
+    std::unique_ptr<CWhenDialog> dialog = button.makeDialog(m_task);
+    if (!dialog->Create(m_hWnd))
+        throw CResourceException();
+    const WindowRef placeholder = GetDlgItem(IDC_WHEN_PLACEHOLDER);
+    dialog->SetWindowPos(placeholder, placeholder.GetRectInParent(), SWP_NOSIZE | SWP_SHOWWINDOW);
+    m_dialog = std::move(dialog);
+    m_task.SetScheduleKind(button.kind);
+    for (const KindButton& each : kKindButtons)
+        CheckDlgButton(each.id, each.kind == button.kind);
+}
+
+bool CWhenPage::ApplyCurrent()
+{
+    if (!m_dialog)
+        return true;
+    CSchedSets sets;
+    if (!m_dialog->Apply(sets))
+        return false;
+    // With every field filled, a Boot schedule that names no event would launch the task each minute.
+    if (m_task.GetScheduleKind() != ScheduleKind::Boot || m_task.HasFlag(TaskFlag::Boot))
+        sets.FillEmptyFields();
+    m_task.SetSets(sets);
+    return true;
+}
+
+void CWhenPage::OnOK()
+{
+    // These flags would overrule the times of any other kind.
+    if (m_task.GetScheduleKind() != ScheduleKind::Boot)
+        m_task.SetFlag(TaskFlag::Boot, false);
+    SemaphorePair condition = m_task.GetSemaphore(SemaphoreUse::Condition);
+    condition.id = m_semaphore.GetKey();
+    m_task.SetSemaphore(SemaphoreUse::Condition, condition);
+}

@@ -1,0 +1,19 @@
+// The numbers of the views and the calendar. The resource script includes this too.
+#pragma once
+
+#define IDC_TASK_LIST 30504
+#define IDC_DAY_LIST 30525
+#define IDC_IN_PLACE_EDIT 31100
+
+#define IDD_CALENDAR_PANE 30507
+#define IDC_CALENDAR 30513
+#define IDC_CALENDAR_CAPTION 31101
+#define IDC_CALENDAR_SPIN 31102
+#define ID_DATE_PICKED 20319
+
+#define IDS_COLUMN_NEXT_LAUNCH 30187
+#define IDS_COLUMN_DESCRIPTION 30188
+#define IDS_COLUMN_SCHEDULED_TIME 30189
+#define IDS_COLUMN_STATUS 30190
+#define IDS_COLUMN_LAST_LAUNCHED 30191
+#define IDS_COLUMN_TIME 30193
