@@ -88,6 +88,16 @@ int PageStep(const MSG& message)
 
 } // namespace
 
+const MessageMap& CPropertyPage::GetMessageMap() const
+{
+    // A multi-line edit keeps Escape from the sheet, and closes its own parent instead.
+    static const MessageMap map =
+        MessageMapFor<CPropertyPage>(CDialog::GetMessageMap()).On<WM_CLOSE>([](CPropertyPage& page) {
+            page.m_sheet->PostMessage(WM_CLOSE);
+        });
+    return map;
+}
+
 void CPropertyPage::CreateInSheet()
 {
     PageTemplate pageTemplate(GetTemplateId());

@@ -24,6 +24,9 @@ public:
     /// The sheet is cancelled; called only for pages that have been shown.
     void OnCancel() override {}
 
+protected:
+    const MessageMap& GetMessageMap() const override;
+
 private:
     friend CPropertySheet;
 
