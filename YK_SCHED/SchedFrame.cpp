@@ -16,7 +16,7 @@ namespace {
 
 constexpr int kCreationFailed = -1;
 /// Room for all the columns of the Overview.
-constexpr CSize kFirstSize(840, 500);
+constexpr CSize kFirstSize(920, 520);
 
 constexpr UINT kButtons[] = {ID_FILE_NEW,       ID_TASK_PROPERTIES, ID_TASK_DELETE,    ID_TASK_RUN,  ID_SEPARATOR,
                              ID_SUSPEND_RESUME, ID_SEPARATOR,       ID_RESIZE_COLUMNS, ID_SEPARATOR, ID_VIEW_OVERVIEW,

@@ -42,7 +42,12 @@ void CALLBACK CheckDismissal(HWND, UINT, UINT_PTR, DWORD)
 int SchedMessageBox(const CString& text, UINT flags, UINT captionId)
 {
     Sleep(BookOpening());
-    return Show(text, flags, captionId);
+    // A box without an owner does not know which window to give the keyboard back to.
+    const HWND active = GetActiveWindow();
+    const int answer = Show(text, flags, captionId);
+    if (IsWindow(active))
+        SetActiveWindow(active);
+    return answer;
 }
 
 std::optional<int> SchedMessageBox(const CString& text, UINT flags, UINT captionId, const CEvent& dismiss)

@@ -41,7 +41,7 @@ int CSchedListCtrl::GetWidestText(int column) const
 {
     int widest = 0;
     for (int row = 0, count = GetItemCount(); row < count; ++row)
-        widest = std::max(widest, Ask(LVM_GETSTRINGWIDTH, 0, GetCellText(row, column).GetString()));
+        widest = std::max(widest, GetTextWidth(GetCellText(row, column)));
     return widest;
 }
 

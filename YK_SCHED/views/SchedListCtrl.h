@@ -38,6 +38,7 @@ protected:
     bool CreateList(HWND view, CSchedDoc& doc, UINT id, DWORD style, std::span<const Column> columns);
     CSchedDoc& GetDoc() const { return *m_doc; }
     CSchedFrame& GetFrame() const;
+    int GetTextWidth(const char* text) const { return Ask(LVM_GETSTRINGWIDTH, 0, text); }
     int GetWidestText(int column) const;
     void OnGetDisplayInfo(NMLVDISPINFO& info);
 

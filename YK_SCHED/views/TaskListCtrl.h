@@ -16,6 +16,7 @@ protected:
     void RenameSelectedRow() override;
 
 private:
+    void WidenTimeColumns();
     TaskPtr GetTask(int row) const;
     void OnGetDisplayInfo(NMLVDISPINFO& info);
     void OnTimer(UINT_PTR timerId);

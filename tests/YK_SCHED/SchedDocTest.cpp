@@ -1,20 +1,15 @@
 #include "SchedDoc.h"
 
-#include "SchedFrame.h"
+#include "SchedAppTest.h"
 #include "SchedMessageBox.h"
-#include "SchedTestSupport.h"
 #include "model/SchedStore.h"
-#include "support/AppTest.h"
 
 #include <shlobj.h>
 
 namespace {
 
-class SchedDoc : public AppTest<CSchedApp> {
+class SchedDoc : public SchedAppTest {
 protected:
-    CSchedFrame& Frame() { return dynamic_cast<CSchedFrame&>(*m_app.GetMainWnd()); }
-    CSchedDoc& Doc() { return dynamic_cast<CSchedDoc&>(*Frame().GetActiveDocument()); }
-
     TaskPtr AddProgram(const CString& commandLine, TaskFlag flags = TaskFlag::None)
     {
         Doc().NewTask(kNever, TaskKind::Program, [&](CSchedTask& task) {
@@ -172,7 +167,7 @@ TEST_F(SchedDoc, TheFrameSwitchesLayoutsAndTheCalendarKeepsItsWidth)
 {
     Frame().MoveWindow(CRect(0, 0, 700, 400));
     EXPECT_EQ(Frame().GetCommandState(ID_VIEW_GRID).Enabled(), false);
-    Frame().SwitchView(RUNTIME_CLASS(CView), RUNTIME_CLASS(CView));
+    Frame().SendCommand(ID_VIEW_DAY);
     Frame().SendCommand(ID_VIEW_GRID);
     EXPECT_FALSE(Doc().GetSettings().IsGridShown());
     ASSERT_EQ(Doc().GetViews().size(), 2u);
@@ -187,7 +182,7 @@ TEST_F(SchedDoc, TheFrameSwitchesLayoutsAndTheCalendarKeepsItsWidth)
     EXPECT_EQ(calendar.GetWindowRect().Width(), 300);
     EXPECT_EQ(calendar.GetWindowRect().right, splitter.Rect().right);
 
-    Frame().SwitchView(RUNTIME_CLASS(CView));
+    Frame().SendCommand(ID_VIEW_OVERVIEW);
     EXPECT_EQ(Doc().GetViews().size(), 1u);
     EXPECT_EQ(Frame().GetActiveView()->GetWindowRect().Width(), Frame().GetClientRect().Width());
 }

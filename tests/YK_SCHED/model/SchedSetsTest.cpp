@@ -91,7 +91,11 @@ TEST(SchedSets, DailyTaskRunsOnceOnTheDaysOfTheChange)
     EXPECT_EQ(sets.NextOccurrence(kEurope.start - kSecondsPerHour, kEurope), kEurope.start);
     const SchedTime first = sets.NextOccurrence(kEurope.end - 2 * kSecondsPerHour, kEurope);
     EXPECT_EQ(first, Utc(2028y / October / 29, 0, 30));
-    EXPECT_EQ(sets.NextOccurrence(first + 60, kEurope), Utc(2028y / October / 30, 1, 30));
+    EXPECT_EQ(sets.NextAfter(first, kEurope), Utc(2028y / October / 30, 1, 30));
+
+    const SchedTime lastSummerMinute = kEurope.end - 60;
+    EXPECT_EQ(MakeSets("59", "2").NextAfter(lastSummerMinute, kEurope), Utc(2028y / October / 30, 1, 59));
+    EXPECT_EQ(MakeSets("0", "3").NextAfter(lastSummerMinute, kEurope), kEurope.end + kSecondsPerHour);
 }
 
 TEST(SchedSets, FollowsMonthEndsAndYears)

@@ -1,10 +1,14 @@
 #include "SchedFrame.h"
 #include "YK_SCHED/SchedTestSupport.h"
 #include "model/Schedule.h"
+#include "res/PageIds.h"
 #include "res/SchedIds.h"
+#include "res/ViewIds.h"
 #include "support/Dialogs.h"
+#include "support/Input.h"
 #include "support/Program.h"
 #include "support/Wait.h"
+#include "support/Watchdog.h"
 
 namespace {
 
@@ -79,6 +83,48 @@ TEST_F(SchedulerProgram, LivesInTheTrayAsOneCopyUntilShutDown)
     frame.Command(ID_SHUT_DOWN);
     EXPECT_EQ(scheduler.WaitForExit(), 0u);
     EXPECT_FALSE(ReadAutostart());
+}
+
+TEST_F(SchedulerProgram, ATaskMadeInTheSheetRunsAtItsMinuteAndIsThereAfterARestart)
+{
+    SetTestTimeout(std::chrono::minutes(3));
+    {
+        const Program scheduler("yk_sched.exe");
+        const Window frame = scheduler.MainWindow();
+        frame.Command(ID_FILE_NEW);
+        ASSERT_SOON(FocusedWindow().Id() == IDC_NEW_PROGRAM);
+        PressKeys("Enter");
+        const Window sheet = WaitForWindow("Set schedule");
+        sheet.Item(IDC_TASK_TEXT).SetText("Job");
+        sheet.Item(IDC_COMMAND_LINE).SetText(ChildCommand("7").Str());
+        sheet.Item(IDC_WORKING_FOLDER).SetText(TestFolder());
+        ASSERT_SOON(sheet.HasFocus());
+        PressKeys("Ctrl+Tab");
+        ASSERT_SOON(FocusedWindow().Id() == IDC_KIND_ONCE);
+        sheet.Item(IDC_KIND_VARIABLE).SetChecked();
+
+        // The minute after the next stands in, should the next begin before the sheet is confirmed.
+        const SchedTime now = StartOfMinute(GetCurrentSchedTime());
+        const SchedTime minutes[] = {now + kSecondsPerMinute, now + 2 * kSecondsPerMinute};
+        sheet.Item(IDC_VARIABLE_MINUTES)
+            .SetText(FormatText("%d,%d", ToWallTime(minutes[0]).minute, ToWallTime(minutes[1]).minute).Str());
+        sheet.Item(IDC_VARIABLE_HOURS).SetText("*");
+        for (const int grid : {IDC_VARIABLE_DAYS, IDC_VARIABLE_MONTHS}) {
+            // Choosing the first cell and taking it back leaves the field empty, which means any.
+            for (const WPARAM keys : {0, MK_CONTROL})
+                sheet.Item(grid).Send(WM_LBUTTONDOWN, keys, MAKELPARAM(5, 5));
+        }
+        sheet.Item(IDOK).Click();
+
+        ASSERT_TRUE(WaitFor([] { return ReadStarts() == "[7]"; }, std::chrono::minutes(2)));
+        EXPECT_THAT(minutes, testing::Contains(StartOfMinute(GetCurrentSchedTime())));
+        EXPECT_SOON(frame.Item(IDC_TASK_LIST).Items(4).at(0).starts_with("Completed with exit code 7"));
+        EndSession(scheduler, frame);
+    }
+    const Program scheduler("yk_sched.exe");
+    const Window list = scheduler.MainWindow().Item(IDC_TASK_LIST);
+    EXPECT_THAT(list.Items(), testing::ElementsAre("Job"));
+    EXPECT_THAT(list.Items(3), testing::ElementsAre(testing::HasSubstr(" at ")));
 }
 
 TEST_F(SchedulerProgram, RunsFirstStartupTasksOnceADay)

@@ -1,0 +1,160 @@
+#include "../SchedAppTest.h"
+
+#include "res/PageIds.h"
+
+namespace {
+
+enum Page { kWhat, kWhen, kAdvanced, kSounds, kSemaphores, kRunAfter };
+
+class SetSchedule : public SchedAppTest {
+protected:
+    /// `user` finds the sheet on a page, and closes it.
+    bool Edit(const TaskPtr& task, Page page, const std::function<void(Window)>& user)
+    {
+        ExpectDialog("Set schedule", [&](Window sheet) {
+            EXPECT_SOON(sheet.HasFocus());
+            for (int turn = 0; turn < page; ++turn)
+                PressKeys("Ctrl+Tab");
+            user(sheet);
+        });
+        return Doc().EditTask(task, Doc().GetSheetEditor());
+    }
+
+    static std::string Describe(const CSchedSets& sets)
+    {
+        using enum SchedField;
+        CString text;
+        for (const SchedField field : {Minute, Hour, Day, Month, Weekday})
+            text += sets.FormatField(field) + ' ';
+        return text.Str() + std::to_string(sets.GetYear());
+    }
+};
+
+TEST_F(SetSchedule, EachKindWritesItsOwnSetsAndShowsThemAgain)
+{
+    const struct {
+        int kind;
+        std::function<void(Window)> fill;
+        const char* sets;
+    } cases[] = {
+        {IDC_KIND_ONCE, [](Window) { PressKeys("Alt+A Up Tab Right"); }, "0 10 2 7 * 2030"},
+        {IDC_KIND_ONCE, [](Window sheet) { sheet.Item(IDC_EVERY_YEAR).SetChecked(); }, "0 10 3 6 * 0"},
+        {IDC_KIND_HOURLY, [](Window sheet) { sheet.Item(IDC_HOURLY_MINUTE).SetText("5"); }, "5 * * * * 0"},
+        {IDC_KIND_DAILY, [](Window sheet) { sheet.Item(IDC_DAILY_MONDAY).SetChecked(false); }, "0 10 * * 0,2-6 0"},
+        {IDC_KIND_WEEKLY, [](Window sheet) { sheet.Item(IDC_WEEKLY_FRIDAY).SetChecked(); }, "0 10 * * 5 0"},
+        {IDC_KIND_MONTHLY, [](Window) { PressKeys("Alt+A Ctrl+End Ctrl+Space"); }, "0 10 3,# * * 0"},
+        {IDC_KIND_VARIABLE,
+         [](Window sheet) {
+             sheet.Item(IDC_VARIABLE_HOURS).SetText("22-1");
+             sheet.Item(IDC_VARIABLE_WEEKDAYS).Select("Tuesday");
+         },
+         "0 0,1,22,23 3 6 2 0"},
+    };
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.sets);
+        const TaskPtr task = AddMessage("a");
+        EXPECT_TRUE(Edit(task, kWhen, [&](Window sheet) {
+            sheet.Item(each.kind).SetChecked();
+            each.fill(sheet);
+            PressKeys("Enter");
+        }));
+        EXPECT_EQ(Describe(task->GetSets()), each.sets);
+        Edit(task, kWhen, [](Window) { PressKeys("Enter"); });
+        EXPECT_EQ(Describe(task->GetSets()), each.sets);
+    }
+}
+
+TEST_F(SetSchedule, BootFlagsGoWithTheirKind)
+{
+    const TaskPtr task = AddMessage("a");
+    const auto choose = [&](std::vector<int> buttons) {
+        Edit(task, kWhen, [&](Window sheet) {
+            for (const int id : buttons)
+                sheet.Item(id).SetChecked();
+            PressKeys("Enter");
+        });
+    };
+    choose({IDC_KIND_BOOT});
+    EXPECT_EQ(task->GetNextLaunch(), kNever);
+    choose({IDC_AT_END_OF_SESSION});
+    EXPECT_EQ(task->GetFlags(), TaskFlag::AtEndOfSession);
+    choose({IDC_KIND_WEEKLY});
+    EXPECT_EQ(task->GetFlags(), TaskFlag::None);
+    EXPECT_NE(task->GetNextLaunch(), kNever);
+}
+
+TEST_F(SetSchedule, ABadTimeOrProgramKeepsTheSheetOpen)
+{
+    const TaskPtr task = AddMessage("a");
+    task->SetKind(TaskKind::Program);
+    EXPECT_TRUE(Edit(task, kWhat, [](Window sheet) {
+        sheet.Item(IDC_COMMAND_LINE).SetText("nowhere.exe");
+        sheet.Item(IDC_SHOW_MINIMIZED).SetChecked();
+        PressKeys("Ctrl+Tab");
+        sheet.Item(IDC_ONCE_TIME).SetText("7:60");
+        PressKeys("Ctrl+Tab");
+        sheet.Item(IDC_REMINDER).SetChecked();
+        sheet.Item(IDC_REMINDER_MINUTES).SetText("90");
+        ExpectMessageBox("When tab is not correct");
+        sheet.Item(IDOK).Click();
+        sheet.Item(IDC_ONCE_TIME).SetText("7:05 pm");
+        ExpectMessageBox("Cannot find file");
+        sheet.Item(IDOK).Click();
+        sheet.Item(IDC_COMMAND_LINE).SetText(" notepad ");
+        sheet.Item(IDOK).Click();
+    }));
+    EXPECT_STREQ(task->GetScript(), "notepad");
+    EXPECT_EQ(task->GetShowMode(), ShowMode::Minimized);
+    EXPECT_EQ(task->GetNextLaunch(), June(3, 19, 5));
+    EXPECT_EQ(task->GetReminderMinutes(), 90);
+    EXPECT_EQ(task->GetFlags(), TaskFlag::Reminder);
+}
+
+TEST_F(SetSchedule, AMessageHasLinesAndEscapeCancels)
+{
+    const TaskPtr task = AddMessage("a");
+    Edit(task, kWhat, [](Window sheet) {
+        PressKeys("End Enter 2");
+        sheet.Item(IDOK).Click();
+    });
+    EXPECT_FALSE(Edit(task, kWhat, [](Window) { PressKeys("3 Esc"); }));
+    EXPECT_STREQ(task->GetName(), "a");
+    EXPECT_STREQ(task->GetScript(), "\r\n2");
+}
+
+TEST_F(SetSchedule, EnterStoresWhatTheBoxesShow)
+{
+    const TaskPtr task = AddMessage("twin");
+    const TaskPtr twin = AddMessage("twin");
+    Edit(task, kRunAfter, [](Window) { PressKeys("Down Down Enter"); });
+    Edit(task, kRunAfter, [](Window) { PressKeys("Tab Enter"); });
+    EXPECT_EQ(task->GetRunAfter(RunOutcome::Success).task, twin->GetId());
+
+    DeleteSoundEvent(kFailureSound);
+    Edit(task, kSounds, [](Window) {
+        TypeText("Gong");
+        PressKeys("Tab Backspace Tab Tab");
+        TypeText("gong");
+        PressKeys("Enter");
+    });
+    EXPECT_EQ(task->GetSound(TaskEvent::Launch), kFailureSound);
+    EXPECT_EQ(task->GetSound(TaskEvent::Success), kNoSound);
+    EXPECT_EQ(task->GetSound(TaskEvent::Failure), kNoSound);
+    EXPECT_EQ(task->GetSound(TaskEvent::NotLaunched), kFirstUserSound);
+    DeleteSoundEvent(kFailureSound);
+    DeleteSoundEvent(kFirstUserSound);
+
+    const SemaphorePair lost{5, true};
+    task->SetSemaphore(SemaphoreUse::OnFailure, lost);
+    Edit(task, kSemaphores, [](Window sheet) {
+        sheet.Item(IDC_START_STATE).Select("On");
+        TypeText("Busy");
+        PressKeys("Enter");
+    });
+    const std::vector<SemaphorePtr> semaphores = Doc().GetSchedule().GetSemaphores();
+    ASSERT_EQ(semaphores.size(), 1u);
+    EXPECT_EQ(task->GetSemaphore(SemaphoreUse::OnStart), (SemaphorePair{semaphores[0]->GetId(), true}));
+    EXPECT_EQ(task->GetSemaphore(SemaphoreUse::OnFailure), lost);
+}
+
+} // namespace
