@@ -46,7 +46,7 @@ int SchedMessageBox(const CString& text, UINT flags, UINT captionId)
     const HWND active = GetActiveWindow();
     const int answer = Show(text, flags, captionId);
     if (IsWindow(active))
-        SetActiveWindow(active);
+        SetForegroundWindow(active);
     return answer;
 }
 

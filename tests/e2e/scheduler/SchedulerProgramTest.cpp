@@ -4,6 +4,7 @@
 #include "res/PageIds.h"
 #include "res/SchedIds.h"
 #include "res/ViewIds.h"
+#include "resources/Commands.h"
 #include "support/Dialogs.h"
 #include "support/Input.h"
 #include "support/Program.h"
@@ -125,6 +126,16 @@ TEST_F(SchedulerProgram, ATaskMadeInTheSheetRunsAtItsMinuteAndIsThereAfterAResta
     const Window list = scheduler.MainWindow().Item(IDC_TASK_LIST);
     EXPECT_THAT(list.Items(), testing::ElementsAre("Job"));
     EXPECT_THAT(list.Items(3), testing::ElementsAre(testing::HasSubstr(" at ")));
+}
+
+TEST_F(SchedulerProgram, TheFileManagerStartsIt)
+{
+    const Program yk("yk.exe");
+    yk.MainWindow().Command(ID_COMMANDS_SCHEDULE);
+    const Window frame = WaitForFrame();
+    EXPECT_SOON(frame.IsVisible());
+    frame.Send(WM_ENDSESSION, TRUE);
+    EXPECT_SOON(!frame.Exists());
 }
 
 TEST_F(SchedulerProgram, RunsFirstStartupTasksOnceADay)
