@@ -4,6 +4,8 @@
 #include "framework/ScrollView.h"
 #include "support/Linux.h"
 
+#include <dlgs.h>
+
 using EditorDoc = EditorTest;
 
 TEST_F(EditorDoc, AZeroByteInTheFirst4096MakesTheFileBinary)
@@ -104,4 +106,26 @@ TEST_F(EditorDoc, TheEndOfALargeFileCanBeScrolledTo)
         EXPECT_EQ(view.GetScrollPosition().y + view.GetClientRect().Height(), view.GetTotalSize().cy);
         Main().SendCommand(ID_EDITOR_BYTES_PER_LINE);
     }
+}
+
+TEST_F(EditorDoc, AChosenFontIsStoredAndIsNoChangeToTheText)
+{
+    Open(WriteTestFile("a.txt", "text"));
+    ExpectDialog("Font", [](Window dialog) { dialog.Item(IDCANCEL).Click(); });
+    Main().SendCommand(ID_EDITOR_FONT);
+
+    ExpectDialog("Font", [](Window dialog) {
+        dialog.Item(cmb2).Select("Bold");
+        dialog.Item(cmb3).Select("14");
+        dialog.Item(IDOK).Click();
+    });
+    Main().SendCommand(ID_EDITOR_FONT);
+    CHARFORMAT shown{.cbSize = sizeof shown};
+    View().SendMessage(EM_GETCHARFORMAT, SCF_SELECTION, &shown);
+    for (const CHARFORMAT& format : {shown, AfxGetRegistry()->fonts.editor}) {
+        EXPECT_EQ(format.yHeight, 280);
+        EXPECT_TRUE(format.dwEffects & CFE_BOLD);
+        EXPECT_STREQ(format.szFaceName, "Courier New");
+    }
+    EXPECT_FALSE(Document().IsModified());
 }

@@ -11,7 +11,10 @@ namespace {
 /// Tells Cancel from a failure, which the dialogs answer alike.
 bool Confirmed(BOOL answer)
 {
-    if (!answer && ::CommDlgExtendedError() != 0)
+    // Under Wine the error of an earlier look for the printer may still stand.
+    const DWORD error = ::CommDlgExtendedError();
+    const bool isAboutPrinter = error >= PDERR_PRINTERCODES && error < CFERR_CHOOSEFONTCODES;
+    if (!answer && error != 0 && !isAboutPrinter)
         throw CResourceException();
     return answer;
 }

@@ -42,8 +42,6 @@ std::optional<PrintOrder> PromptPrintOrder(HWND owner, int pageCount)
                      .nCopies = 1};
     const bool confirmed = PrintDlg(&request);
     device = {UniqueGlobal(request.hDevNames), UniqueGlobal(request.hDevMode)};
-    if (!confirmed && CommDlgExtendedError() != 0)
-        throw CException(LoadText(IDS_PRINT_NO_PRINTER));
     if (!confirmed)
         return std::nullopt;
 
