@@ -93,6 +93,18 @@ TEST_F(Printing, EveryLineComesOnceBetweenHeaderAndFooter)
     EXPECT_THAT(printer.ReadPages(), ElementsAre(pages[1]));
 }
 
+TEST_F(Printing, ACancelledJobEndsQuietly)
+{
+    const PostScriptPrinter printer;
+    OpenLines(5000);
+    ExpectDialog("Print", [](Window dialog) { dialog.Item(IDOK).Click(); });
+    ExpectDialog("Printing", [](Window dialog) { dialog.Item(IDCANCEL).Click(); });
+    Main().SendCommand(ID_FILE_PRINT);
+    EXPECT_TRUE(Main().IsWindowEnabled());
+    EXPECT_FALSE(FindOpenWindow("Printing"));
+    EXPECT_FALSE(TestPathExists("job.ps"));
+}
+
 TEST_F(Printing, NoPrinterAndNoRoomAreReported)
 {
     OpenLines(1);
