@@ -35,7 +35,11 @@ void CDeleteStep::DeleteMatches(const CString& pattern, CYkPathNode& directory)
 
 COperationWalk CDeleteStep::Walk()
 {
-    const auto callback = [this](CUnknownObject& object, CUnknownObject*) { return DeleteCallback(object); };
+    const auto callback = [this](CUnknownObject& object, CUnknownObject*) {
+        const StepResult result = DeleteCallback(object);
+        m_operation.Advance(object.IsFile() ? 1 : 0);
+        return result;
+    };
     return COperationWalk(m_operation, {.callback = callback,
                                         .includeDirectories = m_options.includeDirectories,
                                         .directoryCallback = m_options.removeDirectories,
@@ -44,8 +48,6 @@ COperationWalk CDeleteStep::Walk()
 
 StepResult CDeleteStep::DeleteCallback(CUnknownObject& object)
 {
-    if (object.IsFile())
-        m_operation.Advance(1);
     if (!IsWanted(object))
         return StepResult::Skipped;
     m_hasMatched = true;

@@ -22,7 +22,7 @@ const MessageMap& CMergeFileDlg::GetMessageMap() const
 bool CMergeFileDlg::OnInitDialog()
 {
     COperationDlg::OnInitDialog();
-    SetDlgItemText(IDC_SOURCE, Piece().GetFullName());
+    ShowSource(Piece().GetFullName());
     SetDlgItemText(IDC_DESTINATION, ProposeMergeOutput(m_header, View().GetPanelPath()));
     SetDlgItemText(IDC_MERGE_COUNT, CNumericString(m_header.pieceCount));
     SetDlgItemText(IDC_MERGE_SIZE, CNumericString(m_header.fileSize));

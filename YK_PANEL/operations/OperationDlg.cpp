@@ -117,10 +117,8 @@ void COperationDlg::DoDataExchange(CDataExchange& exchange)
 bool COperationDlg::OnInitDialog()
 {
     CYKDialog::OnInitDialog();
-    if (!m_typedSource) {
-        SetDlgItemText(IDC_SOURCE, Summary());
-        GetDlgItem(IDC_SOURCE).EnableWindow(false);
-    }
+    if (!m_typedSource)
+        ShowSource(Summary());
     m_filterCombo.Fill();
     if (m_browse.IsWindow()) {
         m_browse.LoadBitmap(IDB_BROWSE);
@@ -131,6 +129,15 @@ bool COperationDlg::OnInitDialog()
     CheckDlgButton(IDC_DIRECTORIES_TOO, directoriesOnly);
     ShowMore(true);
     return true;
+}
+
+void COperationDlg::ShowSource(const CString& text) const
+{
+    // Not disabled, since what is about to be moved or deleted must be easy to read.
+    const WindowRef field = GetDlgItem(IDC_SOURCE);
+    field.SetWindowText(text);
+    field.SendMessage(EM_SETREADONLY, TRUE);
+    field.ModifyStyle(WS_TABSTOP, 0);
 }
 
 CString COperationDlg::Summary() const

@@ -36,6 +36,8 @@ protected:
     bool IsTypedSource() const { return m_typedSource; }
     const COperationArray& Sources() const { return m_sources; }
     bool IsSingleFile() const { return m_sources.GetSize() == 1 && m_sources[0]->Object()->IsFile(); }
+    /// Makes the source field show a text that cannot be changed.
+    void ShowSource(const CString& text) const;
     /// The pattern in the source field.
     CString GetTypedSource() const;
     /// The neighbour pane's directory, or this pane's own when there is none.

@@ -48,7 +48,7 @@ bool CSplitFileDlg::OnInitDialog()
     COperationDlg::OnInitDialog();
     if (!CFileSplitter::CanSplit(Source()))
         EndDialog(IDCANCEL);
-    SetDlgItemText(IDC_SOURCE, Source().GetFullName());
+    ShowSource(Source().GetFullName());
     ProposeDestination(GetNeighbourPath());
     AddHistory(IDC_PIECE_SIZE, kSizeHistory);
     m_size.SetCurSel(CComboBox::kNone);

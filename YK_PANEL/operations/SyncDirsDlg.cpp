@@ -42,7 +42,7 @@ void CSyncDirsDlg::DoDataExchange(CDataExchange& exchange)
 bool CSyncDirsDlg::OnInitDialog()
 {
     COperationDlg::OnInitDialog();
-    SetDlgItemText(IDC_SOURCE, View().GetPanelPath());
+    ShowSource(View().GetPanelPath());
     CheckDlgButton(IDC_INCLUDE_DIRECTORIES, true);
     ProposeDestination(GetNeighbourPath());
     return true;

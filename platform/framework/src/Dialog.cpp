@@ -31,12 +31,35 @@ private:
     WindowRef m_window;
 };
 
+/// When a dialog of this thread was last enabled, as it is when a box that it showed has closed.
+thread_local ULONGLONG lastEnabled = 0;
+
+/// Under Wine the window manager hands the focus back from a closed box a moment later. If the dialog that it is meant
+/// for has closed too by then, no window gets it and the keyboard is dead.
+void AwaitReturningFocus()
+{
+    constexpr ULONGLONG kPatienceMilliseconds = 100;
+    constexpr DWORD kStepMilliseconds = 10;
+    while (GetTickCount64() < lastEnabled + kPatienceMilliseconds) {
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, kStepMilliseconds, QS_ALLINPUT);
+        MSG message;
+        PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE);
+    }
+}
+
+void NoteEnabled(CDialog&, bool enabled)
+{
+    if (enabled)
+        lastEnabled = GetTickCount64();
+}
+
 } // namespace
 
 const MessageMap& CDialog::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CDialog>(CWnd::GetMessageMap())
                                       .On<WM_INITDIALOG>(&CDialog::OnInitDialogMessage)
+                                      .On<WM_ENABLE>(NoteEnabled)
                                       .Command(IDOK, &CDialog::OnOK)
                                       .Command(IDCANCEL, &CDialog::OnCancel);
     return map;
@@ -59,6 +82,7 @@ int CDialog::DoModal()
     DisabledScope disabledOwner(owner);
     if (Create(owner))
         RunModalLoop();
+    AwaitReturningFocus();
 
     // The owner is enabled first, or the system would activate some other program's window.
     disabledOwner.Restore();
