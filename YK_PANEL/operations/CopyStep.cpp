@@ -101,7 +101,8 @@ StepResult CCopyStep::CopyOneFile(CUnknownObject& source, CUnknownObject& target
         if (!ReportOrChangeDiskette(result, sourceName, target))
             return StepResult::Cancel;
     }
-    target.SetAttribute(source.GetAttribute());
+    if (target.GetAttribute() != source.GetAttribute())
+        target.SetAttribute(source.GetAttribute());
     if (m_options.removeSource)
         source.Remove();
     return StepResult::Done;

@@ -1,12 +1,13 @@
 #pragma once
 
+#include "PanelApi.h"
 #include "framework/Dialog.h"
 
 #include <cstdint>
 
 /// The names and bars in the lower part of an operation's dialog. It paints by a timer what it was told last, since
 /// painting for each chunk and each small file would take longer than copying them.
-class COperationProgressDlg : public CDialog {
+class YK_PANEL_API COperationProgressDlg : public CDialog {
 public:
     explicit COperationProgressDlg(UINT templateId) : CDialog(templateId) {}
 

@@ -1,0 +1,134 @@
+// Our side of each row is the real dialog, from its opening to its end.
+
+#include "Bench.h"
+#include "obj/ObjectManager.h"
+#include "operations/CopyMoveDlg.h"
+#include "resources/DialogIds.h"
+#include "resources/OperationIds.h"
+#include "support/Dialogs.h"
+#include "support/Files.h"
+#include "support/HostAppTest.h"
+#include "support/Linux.h"
+#include "util/MessageQueue.h"
+
+namespace {
+
+/// A pane without a window, which has one object marked and proposes the folder "to".
+class COneMarkView final : public CYKView {
+public:
+    explicit COneMarkView(const char* marked) : m_marked(TestPath(marked)) {}
+
+    CString GetPanelPath() override { return TestPath("to"); }
+    COperationArray GetSelectedList() override
+    {
+        COperationArray list;
+        list.Add(GetObjectManager()->AddNewObject(m_marked, PathMode::Existing, NodeKind::Any).Get());
+        return list;
+    }
+
+private:
+    void OnDraw(CDC&) override {}
+
+    CString m_marked;
+};
+
+void Operate(UINT templateId, const char* title, const char* source)
+{
+    COneMarkView view(source);
+    ExpectDialog(title, [](Window dialog) { dialog.Item(IDC_START_COPY).Click(); });
+    CCopyMoveDlg(templateId, view, false).Run();
+}
+
+void EmptyDestination()
+{
+    Linux("rm -rf to; mkdir to");
+}
+
+void CopyLargeFile()
+{
+    Operate(IDD_COPY, "Copy", "large");
+}
+
+void CopyByBareLoop()
+{
+    const UniqueFile source(
+        CreateFileA(TestPath("large").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+    const UniqueFile target(
+        CreateFileA(TestPath("to\\large").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+    char chunk[COperation::kChunkSize];
+    for (DWORD count = 0; ReadFile(source.Get(), chunk, sizeof chunk, &count, nullptr) && count > 0;) {
+        CheckMessageQueue();
+        ASSERT_TRUE(WriteFile(target.Get(), chunk, count, &count, nullptr));
+    }
+}
+
+/// 2,000 files of 16 KiB in the 20 directories of "tree", all text.
+void MakeTree()
+{
+    Linux("for d in $(seq 20); do mkdir -p tree/d$d;"
+          "seq $((d * 1000000)) 7 $((d * 1000000 + 1500000)) >text; truncate -s 1600K text;"
+          "split -b 16K -d text tree/d$d/file; done");
+}
+
+void CopyTree()
+{
+    Operate(IDD_COPY, "Copy", "tree");
+}
+
+void ExpectTreeAtDestination()
+{
+    EXPECT_EQ(Linux("find to -type f -size 16k | wc -l"), "2000\n");
+}
+
+} // namespace
+
+BENCH_ROW(HostAppTest, "copy-large", 1.25)
+{
+    Linux("head -c 512M /dev/urandom >large");
+    const auto copyFile = [] { CopyFileA(TestPath("large").c_str(), TestPath("to\\large").c_str(), TRUE); };
+    AddRemark(FormatText("%.2f times CopyFile", MedianRatio({CopyLargeFile, copyFile, EmptyDestination, 3})).Str());
+    const double ratio = MedianRatio({CopyLargeFile, CopyByBareLoop, EmptyDestination});
+    EmptyDestination();
+    CopyLargeFile();
+    Linux("cmp large to/large; rm -r large to");
+    return ratio;
+}
+
+BENCH_ROW(HostAppTest, "copy-small", 2.5)
+{
+    MakeTree();
+    const std::vector<std::string> paths = ListTestFolder("tree");
+    const auto copyFiles = [&] {
+        for (const std::string& path : paths) {
+            const std::string target = TestPath("to\\" + path);
+            ASSERT_TRUE(path.ends_with('\\') ? CreateDirectoryA(target.c_str(), nullptr)
+                                             : CopyFileA(TestPath("tree\\" + path).c_str(), target.c_str(), TRUE));
+        }
+    };
+    EmptyDestination();
+    CopyTree();
+    ExpectTreeAtDestination();
+    return MedianRatio({CopyTree, copyFiles, EmptyDestination});
+}
+
+BENCH_ROW(HostAppTest, "zip-pack", 4)
+{
+    MakeTree();
+    const auto pack = [] { Operate(IDD_PACK, "Pack", "tree"); };
+    EmptyDestination();
+    pack();
+    Linux("unzip -q to/ARCHIVE.ZIP -d to");
+    ExpectTreeAtDestination();
+    return MedianRatio({pack, CopyTree, EmptyDestination});
+}
+
+BENCH_ROW(HostAppTest, "zip-extract", 3)
+{
+    MakeTree();
+    Linux("zip -qr tree.zip tree");
+    const auto extract = [] { Operate(IDD_EXTRACT, "Extract", "tree.zip"); };
+    EmptyDestination();
+    extract();
+    ExpectTreeAtDestination();
+    return MedianRatio({extract, CopyTree, EmptyDestination});
+}
