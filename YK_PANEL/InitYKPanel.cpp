@@ -6,6 +6,7 @@
 #include "listing/PanelView.h"
 #include "obj/HostApp.h"
 #include "resources/MenuIds.h"
+#include "tree/TreeView.h"
 #include "util/DateText.h"
 
 namespace {
@@ -27,5 +28,6 @@ void InitYKPanel()
     AddPaneKind<CYkPanelDoc, CYkInfoView>(ID_PANEL_DIRINFO);
     AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_RESULTS);
     AddPaneKind<CYkPanelDoc, CYkPanelView>(ID_PANEL_SELECTION);
+    AddPaneKind<CYKTreeDoc, CYKTreeView>(ID_PANEL_TREE);
     SetInternational();
 }

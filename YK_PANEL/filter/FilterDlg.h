@@ -49,6 +49,7 @@ private:
     void StoreEntry();
     void OnTabChanged();
     void OnClear();
+    void OnMenuSelect(UINT item, UINT flags, HMENU menu);
 
     Mode m_mode;
     int m_index;

@@ -3,6 +3,7 @@
 #include "filter/FilterDlg.h"
 #include "resources/DialogIds.h"
 #include "resources/FilterIds.h"
+#include "tree/TreeDialogs.h"
 
 namespace {
 
@@ -20,7 +21,8 @@ const MessageMap& CFilterListPage::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CFilterListPage>(CYKDialog::GetMessageMap())
                                       .Control(LBN_SELCHANGE, IDC_FILTER_LIST, &CFilterListPage::OnEntryChosen)
-                                      .Control(EN_CHANGE, IDC_FILTER_NAME, &CFilterListPage::OnNameChanged);
+                                      .Control(EN_CHANGE, IDC_FILTER_NAME, &CFilterListPage::OnNameChanged)
+                                      .Command(IDC_BROWSE, &CFilterListPage::OnBrowse);
     return map;
 }
 
@@ -98,4 +100,10 @@ void CFilterListPage::OnNameChanged()
     m_names[item] = GetDlgItemText(IDC_FILTER_NAME);
     m_dialog.SetDlgItemText(IDC_FILTER_NAME, m_names[item]);
     m_list.Invalidate(false);
+}
+
+void CFilterListPage::OnBrowse()
+{
+    if (const auto directory = CTreeBrowseDlg(GetDlgItemText(IDC_FILTER_LOCATION), m_dialog).Ask())
+        SetDlgItemText(IDC_FILTER_LOCATION, *directory);
 }

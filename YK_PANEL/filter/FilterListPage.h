@@ -26,6 +26,7 @@ private:
     void ShowCleanupControls(bool show) const;
     void OnEntryChosen();
     void OnNameChanged();
+    void OnBrowse();
 
     CFilterDlg& m_dialog;
     CButtonListBox m_list;

@@ -3,6 +3,7 @@
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
 #include "framework/MessageMap.h"
+#include "listing/PaneKeys.h"
 #include "listing/PanelDoc.h"
 #include "listing/PanelView.h"
 #include "obj/ObjectManager.h"
@@ -79,12 +80,9 @@ void CYkInfoView::CountSelection()
     }
 }
 
-void CYkInfoView::OnChar(UINT character)
+void CYkInfoView::OnChar()
 {
-    const LPARAM flags = GetCurrentMessage().lParam;
-    CYKMainWnd& window = *GetYKMainWnd();
-    window.SendCommand(ID_CMDLINE_FOCUS);
-    window.GetCmdLine()->SendMessage(WM_CHAR, character, flags);
+    TypeOnCommandLine(GetCurrentMessage());
 }
 
 void CYkInfoView::OnSetFocus()

@@ -28,7 +28,7 @@ private:
     void CollectDirectory();
     void CountSelection();
     int OnCreate();
-    void OnChar(UINT character);
+    void OnChar();
     void OnSetFocus();
     void OnLButtonUp(UINT keys, CPoint point);
     void OnEditDescription();

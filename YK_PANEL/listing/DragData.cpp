@@ -2,6 +2,7 @@
 
 #include "framework/DragDrop.h"
 #include "framework/RegKey.h"
+#include "obj/ObjectManager.h"
 
 #include <shlobj.h>
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr const char* kShellFoldersKey = "Software\\Microsoft\\WINDOWS\\CurrentVersion\\Explorer\\Shell Folders";
 constexpr const char* kDesktop = "Desktop";
+constexpr int kClickSlack = 3;
 
 CString GetDesktopPath()
 {
@@ -54,6 +56,30 @@ std::vector<Bytes> ParsePaths(const std::vector<CString>& paths)
 }
 
 } // namespace
+
+bool IsDragDistance(CSize distance)
+{
+    return std::abs(distance.cx) > kClickSlack || std::abs(distance.cy) > kClickSlack;
+}
+
+void DragFiles(const std::vector<CString>& paths)
+{
+    COleDataSource source;
+    source.SetData(CF_HDROP, BuildDropFileList(paths));
+    if (Bytes lists = BuildShellIdListArray(paths); !lists.empty())
+        source.SetData(RegisterClipboardFormat(CFSTR_SHELLIDLIST), std::move(lists));
+    source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+}
+
+COperationArray FindDroppedObjects(const std::vector<CString>& paths)
+{
+    COperationArray objects;
+    for (const CString& path : paths) {
+        if (const NodeRef node = GetObjectManager()->AddNewObject(path, PathMode::Existing, NodeKind::Any))
+            objects.Add(node.Get());
+    }
+    return objects;
+}
 
 Bytes BuildDropFileList(const std::vector<CString>& paths)
 {

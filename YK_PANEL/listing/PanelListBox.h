@@ -1,18 +1,13 @@
 #pragma once
 
 #include "framework/DragDrop.h"
+#include "listing/DragData.h"
 #include "listing/FocusHistory.h"
 #include "listing/HeaderListBox.h"
 #include "listing/PanelListing.h"
 #include "listing/PanelState.h"
 
 #include <optional>
-
-/// Files that were dropped on a panel, and the directory into which they are to be copied.
-struct DroppedFiles {
-    COperationArray sources;
-    CString destination;
-};
 
 /// The list inside a file panel and inside the found-files and selection panes. Its items are the rows of its listing.
 class YK_PANEL_API CPanelListBox : public CHeaderListBox {
@@ -128,11 +123,8 @@ private:
     void UpdateStatusLine() const;
 
     // PanelListBoxKeys.cpp
-    void OnChar(UINT character);
+    void OnKeyMessage();
     void OnKeyDown(UINT key);
-    void OnSysKeyDown(UINT key);
-    void OnSysChar();
-    void OnKeyUp(UINT key);
     void OnInsertKey();
     void ExecuteUnderCursor();
 

@@ -4,10 +4,6 @@
 
 #include "frame/MainWnd.h"
 #include "framework/ScopedValue.h"
-#include "listing/DragData.h"
-#include "obj/ObjectManager.h"
-
-#include <shlobj.h>
 
 namespace {
 
@@ -40,12 +36,8 @@ void CPanelListBox::DragOut()
     if (paths.empty())
         return;
 
-    COleDataSource source;
-    source.SetData(CF_HDROP, BuildDropFileList(paths));
-    if (Bytes lists = BuildShellIdListArray(paths); !lists.empty())
-        source.SetData(RegisterClipboardFormat(CFSTR_SHELLIDLIST), std::move(lists));
     const ScopedValue dragging(m_draggedItem, GetCurSel());
-    source.DoDragDrop(DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+    DragFiles(paths);
 }
 
 void CPanelListBox::OnDropFiles(HDROP drop)
@@ -67,10 +59,7 @@ void CPanelListBox::DropFiles(const std::vector<CString>& paths, CPoint point)
         return;
 
     DroppedFiles dropped;
-    for (const CString& path : paths) {
-        if (const NodeRef node = GetObjectManager()->AddNewObject(path, PathMode::Existing, NodeKind::Any))
-            dropped.sources.Add(node.Get());
-    }
+    dropped.sources = FindDroppedObjects(paths);
     if (dropped.sources.IsEmpty())
         return;
     const bool onDirectory =

@@ -8,9 +8,6 @@
 
 namespace {
 
-/// How far the mouse may stray during a click.
-constexpr int kClickSlack = 3;
-
 bool RightButtonMarks()
 {
     return AfxGetRegistry()->mode.selectMouseButton == RightButtonPurpose::Marks;
@@ -73,8 +70,7 @@ void CPanelListBox::OnMouseMove(UINT keys, CPoint point)
         return SweepWithRightButton(point);
     if (!m_dragOrigin || !(keys & MK_LBUTTON))
         return;
-    const CSize distance = point - *m_dragOrigin;
-    if (std::abs(distance.cx) > kClickSlack || std::abs(distance.cy) > kClickSlack) {
+    if (IsDragDistance(point - *m_dragOrigin)) {
         OnLButtonUp();
         DragOut();
     }

@@ -2,26 +2,19 @@
 
 #include "framework/MessageMap.h"
 #include "listing/PanelDoc.h"
-#include "obj/Registry.h"
 
 namespace {
 
-/// The border round the list, from the outside in: whether each one-pixel ring has the colour of the text.
-constexpr bool kBorderRings[] = {false, true, true, false, false, true};
-constexpr int kBorderWidth = std::size(kBorderRings);
+constexpr int kBorderWidth = 6;
 
 } // namespace
 
 const MessageMap& CYkPanelView::GetMessageMap() const
 {
     const auto ignore = [](CYkPanelView&) {};
-    static const MessageMap map = MessageMapFor<CYkPanelView>(CYKView::GetMessageMap())
+    static const MessageMap map = MessageMapFor<CYkPanelView>(CListPaneView::GetMessageMap())
                                       .On<WM_SIZE>(&CYkPanelView::LayOutList)
-                                      .On<WM_ERASEBKGND>([](CYkPanelView&) { return true; })
                                       .On<WM_SETFOCUS>([](CYkPanelView& view) { view.m_list.SetFocus(); })
-                                      .On<WM_KEYDOWN>(&CYkPanelView::PassToList)
-                                      .On<WM_SYSKEYDOWN>(&CYkPanelView::PassToList)
-                                      .On<WM_CHAR>(&CYkPanelView::PassToList)
                                       .Command(ID_PANEL_SORT_NAME, &CYkPanelView::OnSort)
                                       .Command(ID_PANEL_SORT_EXTENSION, &CYkPanelView::OnSort)
                                       .Command(ID_PANEL_SORT_TIME, &CYkPanelView::OnSort)
@@ -41,6 +34,7 @@ const MessageMap& CYkPanelView::GetMessageMap() const
                                       .Command(ID_PANEL_INVERT_SELECTION, &CYkPanelView::OnInvertMarks)
                                       .Command(ID_COMMANDS_COMPARE_DIRECTORIES, &CYkPanelView::OnCompareDirectories)
                                       .Command(ID_PANEL_FILTER, &CYkPanelView::OnFilter)
+                                      .Command(ID_PANEL_GO_TO_DIRECTORY, &CYkPanelView::OnGoToDirectory)
                                       .Command(ID_PANEL_GO_UP, &CYkPanelView::OnGoUp)
                                       .Command(ID_PANEL_GO_ROOT, &CYkPanelView::OnGoToRoot)
                                       .Command(ID_CMDLINE_INSERT_NAME, &CYkPanelView::OnInsertName)
@@ -54,12 +48,6 @@ CPanelListBox* CYkPanelView::ListOf(CView* view)
 {
     auto* panel = dynamic_cast<CYkPanelView*>(view);
     return panel ? &panel->m_list : nullptr;
-}
-
-bool CYkPanelView::PreCreateWindow(CREATESTRUCT& creation)
-{
-    creation.style = (creation.style & ~WS_BORDER) | WS_CLIPCHILDREN;
-    return CYKView::PreCreateWindow(creation);
 }
 
 void CYkPanelView::OnInitialUpdate()
@@ -83,30 +71,11 @@ void CYkPanelView::OnActivateView(bool activate, CView* activated, CView* deacti
         m_list.MakeCurrent();
 }
 
-void CYkPanelView::OnDraw(CDC& dc)
-{
-    const ColorSettings& colors = AfxGetRegistry()->colors;
-    CRect ring = GetClientRect();
-    for (const bool isLine : kBorderRings) {
-        dc.FrameRect(ring, CBrush(isLine ? colors.normalText : colors.normalBackground));
-        ring.DeflateRect(1, 1);
-    }
-    dc.FillSolidRect(ring, colors.normalBackground);
-}
-
 void CYkPanelView::LayOutList()
 {
     if (!m_list.IsWindow())
         return;
-    CRect area = GetClientRect();
-    area.DeflateRect(kBorderWidth, kBorderWidth);
-    m_list.Layout(area.IsRectEmpty() ? CRect() : area);
-}
-
-void CYkPanelView::PassToList()
-{
-    const MSG& message = GetCurrentMessage();
-    m_list.SendMessage(message.message, message.wParam, message.lParam);
+    m_list.Layout(GetListArea(kBorderWidth));
 }
 
 void CYkPanelView::Update(bool refill)

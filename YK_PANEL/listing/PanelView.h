@@ -1,11 +1,12 @@
 #pragma once
 
+#include "listing/ListPaneView.h"
 #include "listing/PanelListBox.h"
 #include "listing/QuickSearchDlg.h"
 
 /// The view of a file panel and of the found-files and selection panes: a border round the list, to which it passes
 /// the panel interface and the commands that concern the list.
-class YK_PANEL_API CYkPanelView : public CYKView {
+class YK_PANEL_API CYkPanelView : public CListPaneView {
 public:
     /// The list of a view, if that is the view of a list pane.
     static CPanelListBox* ListOf(CView* view);
@@ -33,16 +34,14 @@ public:
 
 protected:
     const MessageMap& GetMessageMap() const override;
-    bool PreCreateWindow(CREATESTRUCT& creation) override;
     void OnInitialUpdate() override;
     void OnUpdate(CView*, LPARAM) override { Update(true); }
     void OnActivateView(bool activate, CView* activated, CView* deactivated) override;
-    void OnDraw(CDC& dc) override;
+    WindowRef GetListWindow() const override { return m_list.GetSafeHwnd(); }
 
 private:
     // PanelView.cpp
     void LayOutList();
-    void PassToList();
 
     // operations/PanelViewOperations.cpp
     void OnAttributes();
@@ -62,10 +61,14 @@ private:
     // filter/FilterCommand.cpp
     void OnFilter();
 
+    // tree/GoToCommand.cpp
+    void OnGoToDirectory();
+
     // dialogs/PanelViewDialogs.cpp
     void OnSelectGroup(UINT command);
     void OnChangeDrive();
 
     CPanelListBox m_list{*this};
-    CQuickSearchDlg m_quickSearch{m_list};
+    CQuickSearchDlg m_quickSearch{m_list, std::bind_front(&CPanelListBox::SeekPrefix, &m_list),
+                                  QuickSearchEnter::GoesToList};
 };

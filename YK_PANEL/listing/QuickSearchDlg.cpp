@@ -2,7 +2,6 @@
 
 #include "frame/SearchKeys.h"
 #include "framework/MessageMap.h"
-#include "listing/PanelListBox.h"
 #include "resources/PanelIds.h"
 
 namespace {
@@ -52,7 +51,7 @@ void CQuickSearchEdit::OnChar(UINT character)
     const TextRange selection = GetSel();
     Default();
     const CString text = GetWindowText();
-    if (!text.IsEmpty() && !m_list.SeekPrefix(text, false)) {
+    if (!text.IsEmpty() && !m_seek(text, false)) {
         SetWindowText(before);
         SetSel(selection.start, selection.end);
     }
@@ -61,8 +60,8 @@ void CQuickSearchEdit::OnChar(UINT character)
 void CQuickSearchEdit::OnKeyDown(UINT key)
 {
     if (key == VK_RETURN && IsKeyHeld(VK_CONTROL))
-        m_list.SeekPrefix(GetWindowText(), true);
-    else if (key == VK_ESCAPE)
+        m_seek(GetWindowText(), true);
+    else if (key == VK_ESCAPE || (key == VK_RETURN && m_enter == QuickSearchEnter::OnlyCloses))
         Close();
     else if (IsPanelKey(key, HIWORD(GetCurrentMessage().lParam)))
         CloseAndPassKey();
@@ -93,12 +92,15 @@ void CQuickSearchEdit::Close()
     m_popup.DestroyWindow();
 }
 
-CQuickSearchDlg::CQuickSearchDlg(CPanelListBox& list) : CDialog(IDD_QUICK_SEARCH), m_list(list), m_edit(*this, list) {}
+CQuickSearchDlg::CQuickSearchDlg(const CWnd& list, PrefixSeeker seek, QuickSearchEnter enter)
+    : CDialog(IDD_QUICK_SEARCH), m_list(list), m_seek(std::move(seek)), m_edit(*this, list, m_seek, enter)
+{
+}
 
 void CQuickSearchDlg::Start(UINT character)
 {
     const CString text(WithCapsLock(character));
-    if (character < ' ' || !m_list.SeekPrefix(text, false))
+    if (character < ' ' || !m_seek(text, false))
         return;
     DestroyWindow();
     if (!Create(m_list.GetTopLevel()))
@@ -121,6 +123,7 @@ void CQuickSearchDlg::PlaceBelowPanel() const
 {
     const CRect panel = m_list.GetParent().GetWindowRect();
     CRect place(CPoint(panel.left, panel.bottom), GetWindowRect().Size());
-    place.OffsetRect(0, std::min<int>(0, m_list.GetTopLevel().GetWindowRect().bottom - place.bottom));
+    const WindowRef mainWindow = GetAncestor(m_list, GA_ROOTOWNER);
+    place.OffsetRect(0, std::min<int>(0, mainWindow.GetWindowRect().bottom - place.bottom));
     MoveWindow(place);
 }

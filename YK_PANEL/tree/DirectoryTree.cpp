@@ -1,0 +1,74 @@
+#include "tree/DirectoryTree.h"
+
+#include "frame/Shell.h"
+#include "framework/ScopedValue.h"
+#include "framework/WinApp.h"
+#include "resources/TreeIds.h"
+#include "tree/TreeCache.h"
+#include "tree/TreeScanDlg.h"
+
+namespace {
+
+constexpr int kDriveNameLength = 2;
+
+/// The letter of the drive with which a path starts, if there is such a drive.
+std::optional<char> DriveOf(const CString& path)
+{
+    const char letter = ToUpper(path[0]);
+    if (letter < 'A' || letter > 'Z' || path[1] != ':')
+        return std::nullopt;
+    const UINT type = GetDriveType(FormatText("%c:\\", letter));
+    if (type == DRIVE_UNKNOWN || type == DRIVE_NO_ROOT_DIR)
+        return std::nullopt;
+    return path[0];
+}
+
+} // namespace
+
+void CDirectoryTree::SelectPath(const CString& path)
+{
+    // A scan pumps messages, and one of them may lead here.
+    if (m_loading)
+        return;
+    const CString wanted = CString(path).TrimLeft();
+    const std::optional<char> ownDrive = DriveOf(wanted);
+    const std::optional<char> drive = ownDrive ? ownDrive : DriveOf(CurrentDirectory());
+    if (drive && *drive != m_drive)
+        LoadDrive(*drive);
+    if (m_root)
+        m_list.Select(ownDrive == m_drive ? m_root->FindPath(wanted.Mid(kDriveNameLength)) : *m_root);
+}
+
+CString CDirectoryTree::GetSelectedPath() const
+{
+    const CTreeNode* node = m_list.GetNode(m_list.GetCurSel());
+    return node ? node->GetItemPath() : CString();
+}
+
+void CDirectoryTree::Rescan()
+{
+    if (!m_root || m_loading)
+        return;
+    const CString question = FormatNumbered(IDS_TREE_ASK_RESCAN, CString(ToUpper(m_drive)));
+    if (AfxMessageBox(question, MB_YESNO) != IDYES || !CTreeCache(m_drive).Delete())
+        return;
+    const CString selected = GetSelectedPath();
+    LoadDrive(m_drive);
+    m_list.Select(m_root->FindPath(selected.Mid(kDriveNameLength)));
+}
+
+void CDirectoryTree::LoadDrive(char drive)
+{
+    const ScopedValue loading(m_loading, true);
+    const CTreeCache cache(drive);
+    std::unique_ptr<CTreeNode> root = cache.Read();
+    if (!root) {
+        root = CTreeScanDlg(drive, m_list.GetTopLevel()).Run();
+        if (!root)
+            return;
+        cache.Write(*root);
+    }
+    m_list.Fill(*root);
+    m_root = std::move(root);
+    m_drive = drive;
+}

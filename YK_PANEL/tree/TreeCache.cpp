@@ -1,0 +1,57 @@
+#include "tree/TreeCache.h"
+
+#include "framework/Archive.h"
+#include "framework/File.h"
+
+#include <algorithm>
+
+namespace {
+
+bool HasValidNames(const CTreeNode& node, const CString& path)
+{
+    return std::ranges::all_of(node.GetChildren(), [&](const auto& child) {
+        return CTreeNode::IsValidChild(path, child->GetName()) && HasValidNames(*child, path + '\\' + child->GetName());
+    });
+}
+
+} // namespace
+
+CTreeCache::CTreeCache(char drive) : m_drive(drive)
+{
+    char folder[MAX_PATH + 1] = {};
+    GetTempPath(sizeof folder, folder);
+    m_path = FormatText("%syktree%c.ykd", folder, drive);
+}
+
+std::unique_ptr<CTreeNode> CTreeCache::Read() const
+{
+    try {
+        CFile file(m_path, CFile::Mode::Read, CFile::Share::None);
+        CArchive archive(file, CArchive::Mode::Load);
+        std::unique_ptr<CTreeNode> root = archive.ReadObject<CTreeNode>();
+        archive.Flush();
+        const bool sound = file.GetPosition() == file.GetLength() &&
+                           EqualsNoCase(root->GetName(), FormatText("%c:", m_drive)) &&
+                           HasValidNames(*root, root->GetName());
+        return sound ? std::move(root) : nullptr;
+    } catch (const CException&) {
+        return nullptr;
+    }
+}
+
+void CTreeCache::Write(CTreeNode& root) const
+{
+    try {
+        CFile file(m_path, CFile::Mode::Create, CFile::Share::None);
+        CArchive archive(file, CArchive::Mode::Store);
+        archive.WriteObject(&root);
+        archive.Flush();
+    } catch (const CException&) {
+        // What was written, if anything, is cut short, and Read refuses it.
+    }
+}
+
+bool CTreeCache::Delete() const
+{
+    return DeleteFile(m_path) || GetLastError() == ERROR_FILE_NOT_FOUND || GetLastError() == ERROR_PATH_NOT_FOUND;
+}

@@ -1,0 +1,156 @@
+#include "tree/TreeView.h"
+
+#include "frame/MainWnd.h"
+#include "frame/Shell.h"
+#include "frame/YKFrameWnd.h"
+#include "framework/MessageMap.h"
+#include "listing/PanelView.h"
+#include "obj/Registry.h"
+#include "resources/TreeIds.h"
+#include "tree/TreeDialogs.h"
+#include "util/FitPath.h"
+
+namespace {
+
+constexpr int kBorderWidth = 7;
+
+} // namespace
+
+const MessageMap& CYKTreeView::GetMessageMap() const
+{
+    // Posted, so that the neighbour is not sent on its way from within the list's handling of a key or a click.
+    const auto postChange = [](CYKTreeView& view) { view.PostCommand(ID_TREE_SELECTION_CHANGED); };
+    static const MessageMap map = MessageMapFor<CYKTreeView>(CListPaneView::GetMessageMap())
+                                      .On<WM_SIZE>(&CYKTreeView::LayOutList)
+                                      .On<WM_SETFOCUS>(&CYKTreeView::OnFocus)
+                                      .Control(LBN_SELCHANGE, IDC_TREE_LIST, postChange)
+                                      .Command(ID_TREE_SELECTION_CHANGED, &CYKTreeView::OnSelectionChanged)
+                                      .Command(ID_PANEL_GO_TO_DIRECTORY, &CYKTreeView::OnGoToDirectory)
+                                      .Command(ID_PANEL_REREAD, &CYKTreeView::OnRescan);
+    return map;
+}
+
+void CYKTreeView::OnInitialUpdate()
+{
+    if (!m_list.IsWindow() && !m_list.Create())
+        return;
+    LayOutList();
+    const CPanelListBox* panel = GetNeighbourPanel();
+    m_tree.SelectPath(panel ? panel->GetPanelPath() : CurrentDirectory());
+    ShowSelection();
+    if (HasFocus())
+        OnFocus();
+}
+
+void CYKTreeView::OnActivateView(bool activate, CView* activated, CView* deactivated)
+{
+    CYKView::OnActivateView(activate, activated, deactivated);
+    if (activate)
+        MakeCurrent();
+}
+
+void CYKTreeView::OnFocus()
+{
+    if (m_list.IsWindow())
+        m_list.SetFocus();
+    MakeCurrent();
+}
+
+void CYKTreeView::LayOutList()
+{
+    if (!m_list.IsWindow())
+        return;
+    m_list.MoveWindow(GetListArea(kBorderWidth));
+    // A list that got its selection while it had less room has that too far up.
+    m_list.SetTopIndex(0);
+    m_list.SetCurSel(m_list.GetCurSel());
+    FitPathInWindow(GetPanelPath(), GetPaneFrame());
+    Invalidate();
+}
+
+CPanelListBox* CYKTreeView::GetNeighbourPanel() const
+{
+    CPanelListBox* list = CYkPanelView::ListOf(GetNextView());
+    return list && list->IsFilePanel() ? list : nullptr;
+}
+
+// The panel is not sent to the selection in turn: it may be where the tree cannot follow, in a new directory, an
+// archive or a share.
+void CYKTreeView::Update(bool)
+{
+    const CPanelListBox* panel = GetNeighbourPanel();
+    if (!panel || !m_list.IsWindow())
+        return;
+    m_tree.SelectPath(panel->GetPanelPath());
+    ShowSelection();
+}
+
+void CYKTreeView::Refresh(bool)
+{
+    m_list.LoadColors();
+    Invalidate();
+}
+
+/// Brings the title, an information pane beside this one and the current directory into line with the selection.
+void CYKTreeView::ShowSelection()
+{
+    FitPathInWindow(GetPanelPath(), GetPaneFrame());
+    if (CYKView* neighbour = GetNextView(); neighbour && neighbour->GetKindOfView() == ID_PANEL_INFO)
+        neighbour->Update(false);
+    MakeCurrent();
+}
+
+void CYKTreeView::MakeCurrent()
+{
+    // Commands run in the current directory, so it belongs to the active pane.
+    const CYKFrameWnd* frame = GetPaneFrame();
+    if (!frame || !frame->IsActive())
+        return;
+    for (const CTreeNode* node = m_list.GetNode(GetCurSel()); node; node = node->GetParent()) {
+        if (SetCurrentDirectory(node->GetItemPath()))
+            return GetYKMainWnd()->SetDosPath(node->GetItemPath());
+    }
+}
+
+void CYKTreeView::OnSelectionChanged()
+{
+    CPanelListBox* panel = GetNeighbourPanel();
+    if (panel && AfxGetRegistry()->panel.autoChangeDirectories && m_list.GetSelectedDirectory())
+        panel->GoToItem(GetPanelPath(), "..");
+    ShowSelection();
+}
+
+void CYKTreeView::OnGoToDirectory()
+{
+    if (const auto directory = CTreeGotoDlg(CurrentDirectory(), *this).Ask()) {
+        m_tree.SelectPath(*directory);
+        OnSelectionChanged();
+    }
+}
+
+void CYKTreeView::OnRescan()
+{
+    m_tree.Rescan();
+    ShowSelection();
+}
+
+SelectionCounts CYKTreeView::CountSelectedItems(CountDepth)
+{
+    SelectionCounts counts;
+    counts.marked.directories = 1;
+    return counts;
+}
+
+COperationArray CYKTreeView::GetSelectedList()
+{
+    COperationArray list;
+    if (const NodeRef directory = m_list.GetSelectedDirectory())
+        list.Add(directory.Get());
+    return list;
+}
+
+CUnknownObject* CYKTreeView::GetObjectUnderCursor()
+{
+    m_cursorNode = m_list.GetSelectedDirectory();
+    return m_cursorNode ? m_cursorNode->Object() : nullptr;
+}

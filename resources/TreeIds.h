@@ -1,0 +1,19 @@
+#pragma once
+
+// The directory tree, its pane and its dialogs.
+
+#define IDB_TREE_FOLDERS 134
+#define IDB_TREE_BOXES 135
+
+#define IDD_TREE_BROWSE 24055
+#define IDD_TREE_SCAN 24061
+#define IDD_TREE_GO_TO 24079
+
+#define IDC_TREE_LIST 100
+#define IDC_TREE_BROWSE_PATH 2257
+#define IDC_TREE_SCAN_HEADING 2260
+#define IDC_TREE_SCAN_COUNTER 2261
+#define IDC_TREE_GO_TO_PATH 2304
+
+#define IDS_TREE_SCANNING 24055
+#define IDS_TREE_ASK_RESCAN 24120
