@@ -1,0 +1,207 @@
+#include "tree/DirectoryTree.h"
+
+#include "framework/File.h"
+#include "resources/TreeIds.h"
+#include "support/Dialogs.h"
+#include "support/Files.h"
+#include "support/HostAppTest.h"
+#include "support/Input.h"
+#include "support/Linux.h"
+#include "support/Wait.h"
+#include "tree/TreeCache.h"
+#include "tree/TreeDialogs.h"
+
+#include <gmock/gmock.h>
+#include <random>
+
+namespace {
+
+using namespace std::string_literals;
+using Paths = std::vector<std::string>;
+using testing::UnorderedElementsAre;
+
+/// E: with A, which holds Deep, and B.
+const std::string kStoredTree = "\xFF\xFF\0\0\x09\0CTreeNode"s + "\002E:\2\0"s + "\1\x80\001A\1\0"s +
+                                "\1\x80\004Deep\0\0"s + "\1\x80\001B\0\0"s;
+
+class DirectoryTree : public HostAppTest {
+protected:
+    DirectoryTree()
+    {
+        cache.Delete();
+        parent.CreateEx({.cy = 200, .cx = 200, .style = static_cast<LONG>(WS_POPUP), .lpszClass = WC_STATIC});
+        list.Create(parent);
+    }
+
+    ~DirectoryTree() override { parent.DestroyWindow(); }
+
+    void Store(std::string_view bytes) const { WriteTestFile(cache.GetPath().View(), bytes); }
+
+    Paths Lines() const
+    {
+        Paths paths;
+        for (int index = 0; index < list.GetCount(); ++index)
+            paths.push_back(list.GetNode(index)->GetFullPath().Str());
+        return paths;
+    }
+
+    const TestDrive drive{'E'};
+    const CTreeCache cache{'E'};
+    CWnd parent;
+    CTreeListBox list;
+    CDirectoryTree tree{list};
+};
+
+TEST_F(DirectoryTree, CacheFileHasExactlyTheStoredFormat)
+{
+    CTreeNode root("E:");
+    root.AddChild("A").AddChild("Deep");
+    root.AddChild("B");
+    cache.Write(root);
+    EXPECT_TRUE(cache.GetPath().EndsWith("\\yktreeE.ykd"));
+    EXPECT_EQ(ReadTestFile(cache.GetPath().View()), kStoredTree);
+
+    // None of it is on the drive.
+    tree.SelectPath("E:\\a\\DEEP\\unknown");
+    EXPECT_EQ(Lines(), (Paths{"E:", "E:\\A", "E:\\A\\Deep", "E:\\B"}));
+    EXPECT_EQ(tree.GetSelectedPath(), "E:\\A\\Deep");
+}
+
+TEST_F(DirectoryTree, RefusesACacheFileThatIsCutShortOrHasNamesThatLeadElsewhere)
+{
+    for (size_t length = 0; length < kStoredTree.size(); ++length) {
+        Store(kStoredTree.substr(0, length));
+        EXPECT_FALSE(cache.Read()) << length;
+    }
+    Store(kStoredTree + '\0');
+    EXPECT_FALSE(cache.Read());
+
+    for (const std::string& name : {".."s, "."s, ".. "s, ""s, "a\\b"s, "a/b"s, "C:"s, "*"s, "a\0b"s, "nul"s,
+                                    std::string(250, 'x')}) {
+        CTreeNode root("E:");
+        root.AddChild("parent").AddChild(name);
+        cache.Write(root);
+        EXPECT_FALSE(cache.Read()) << name;
+    }
+    CTreeNode otherDrive("C:");
+    cache.Write(otherDrive);
+    EXPECT_FALSE(cache.Read());
+}
+
+TEST_F(DirectoryTree, ScansInPlaceOfADamagedCacheAndStaysOutOfLinksAndOverlongPaths)
+{
+    const std::string level(120, 'x');
+    Linux("mkdir -p a/sub ā/other " + level + '/' + level + '/' + level + "; touch file");
+    MakeSymlink("link", "a");
+    Store(kStoredTree.substr(0, 20));
+    tree.SelectPath("E:\\");
+
+    const auto shortName = testing::HasSubstr("~");
+    EXPECT_THAT(Lines(), UnorderedElementsAre("E:", "E:\\a", "E:\\a\\sub", "E:\\link", "E:\\" + level,
+                                              "E:\\" + level + '\\' + level, shortName, shortName));
+    EXPECT_TRUE(cache.Read());
+}
+
+TEST_F(DirectoryTree, ShowsTheScanEvenIfTheCacheCanBeNeitherReadNorWrittenNorDeleted)
+{
+    MakeTestFolder("one");
+    const CFile inUse(cache.GetPath(), CFile::Mode::Create, CFile::Share::None);
+    tree.SelectPath("E:\\one");
+    MakeTestFolder("two");
+    app->answers = {IDYES};
+    tree.Rescan();
+    EXPECT_EQ(Lines(), (Paths{"E:", "E:\\one"}));
+}
+
+TEST_F(DirectoryTree, StaysStaleUntilARescanWhichNeedsNoCacheFile)
+{
+    MakeTestFolder("A");
+    Store(kStoredTree);
+    tree.SelectPath("E:\\A\\Deep");
+    app->answers = {IDNO, IDYES};
+    tree.Rescan();
+    EXPECT_EQ(list.GetCount(), 4);
+
+    cache.Delete();
+    tree.Rescan();
+    EXPECT_EQ(Lines(), (Paths{"E:", "E:\\A"}));
+    EXPECT_EQ(tree.GetSelectedPath(), "E:\\A");
+    EXPECT_TRUE(cache.Read());
+}
+
+TEST_F(DirectoryTree, EscKeepsThePartialTree)
+{
+    Linux("mkdir d{1..9}");
+    {
+        const HeldKeys escape("Esc");
+        tree.SelectPath("E:\\");
+    }
+    EXPECT_LT(list.GetCount(), 10);
+    ASSERT_TRUE(cache.Read());
+    EXPECT_EQ(cache.Read()->GetBranch().size() + 1, Lines().size());
+}
+
+TEST_F(DirectoryTree, APathOnNoDriveSelectsTheRootOfTheCurrentOne)
+{
+    Store(kStoredTree);
+    SetCurrentDirectory("E:\\");
+    for (const char* path : {"", "\\\\server\\A", "Q:\\A", "B\\A"}) {
+        tree.SelectPath("E:\\B");
+        tree.SelectPath(path);
+        EXPECT_EQ(tree.GetSelectedPath(), "E:\\") << path;
+    }
+}
+
+TEST_F(DirectoryTree, RandomExpandingAndCollapsingKeepsAnItemForEachVisibleNode)
+{
+    std::mt19937 random(1);
+    CTreeNode root("E:");
+    std::vector<CTreeNode*> nodes = {&root};
+    for (int count = 0; count < 60; ++count)
+        nodes.push_back(&nodes[random() % nodes.size()]->AddChild(FormatText("%02d", count)));
+    // The names grow among siblings, so that depth first is the order of the paths.
+    std::ranges::sort(nodes, {}, &CTreeNode::GetFullPath);
+    list.Fill(root);
+
+    for (int step = 0; step < 1000; ++step) {
+        if (step % 3 == 0) {
+            CTreeNode* chosen = nodes[random() % nodes.size()];
+            list.Select(*chosen);
+            ASSERT_EQ(list.GetNode(list.GetCurSel()), chosen);
+        } else {
+            list.Toggle(*list.GetNode(random() % list.GetCount()));
+        }
+        Paths visible;
+        for (const CTreeNode* node : nodes) {
+            const CTreeNode* closed = node->GetParent();
+            while (closed && closed->IsExpanded())
+                closed = closed->GetParent();
+            if (!closed)
+                visible.push_back(node->GetFullPath().Str());
+        }
+        ASSERT_EQ(Lines(), visible) << step;
+    }
+}
+
+TEST_F(DirectoryTree, TheBrowseDialogSearchesByTypingAndRescansOnF2)
+{
+    MakeTestFolder("B\\berry");
+    Store(kStoredTree);
+    app->answers = {IDYES};
+    ExpectDialog("Browse", [](Window dialog) {
+        const Window path = dialog.Item(IDC_TREE_BROWSE_PATH);
+        EXPECT_EQ(path.Text(), "E:\\A");
+        PressKeys("F2");
+        EXPECT_SOON_EQ(path.Text(), "E:\\");
+        PressKeys("B X");
+        EXPECT_EQ(FocusedWindow().Text(), "b");
+        EXPECT_EQ(path.Text(), "E:\\B");
+        PressKeys("Ctrl+Enter");
+        EXPECT_EQ(path.Text(), "E:\\B\\berry");
+        // This Enter closes only the search.
+        PressKeys("Enter Up Enter");
+    });
+    EXPECT_EQ(CTreeBrowseDlg(" e:\\a", nullptr).Ask(), "E:\\B");
+}
+
+} // namespace
