@@ -26,6 +26,8 @@ CFilterDlg::CFilterDlg(HWND parent, Mode mode, int index, const CFilter* initial
     m_backup = m_filter;
 }
 
+CFilterDlg::~CFilterDlg() = default;
+
 const MessageMap& CFilterDlg::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CFilterDlg>(CYKDialog::GetMessageMap())

@@ -17,6 +17,7 @@ public:
 
     /// Starts on a stored entry. The unnamed filter starts as `initial`, or cleared.
     CFilterDlg(HWND parent, Mode mode, int index, const CFilter* initial = nullptr);
+    ~CFilterDlg() override;
 
     /// Replaces the title; before `DoModal`.
     void SetCaption(const CString& caption) { m_caption = caption; }

@@ -2,6 +2,7 @@
 
 #include "operations/CopyStep.h"
 #include "operations/OperationDlg.h"
+#include "resources/DialogIds.h"
 #include "zip/ZipType.h"
 
 /// Copy, Move, Pack or Extract, according to its template.
@@ -15,6 +16,7 @@ private:
     const MessageMap& GetMessageMap() const override;
     void DoDataExchange(CDataExchange& exchange) override;
     bool OnInitDialog() override;
+    bool IsDestinationAFile() const override { return Is(IDD_PACK); }
     void OnStart();
 
     bool Is(UINT templateId) const { return GetTemplateId() == templateId; }

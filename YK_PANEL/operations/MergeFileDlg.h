@@ -12,6 +12,7 @@ public:
 private:
     const MessageMap& GetMessageMap() const override;
     bool OnInitDialog() override;
+    bool IsDestinationAFile() const override { return true; }
     void OnStart();
 
     CUnknownObject& Piece() const { return *Sources()[0]->Object(); }

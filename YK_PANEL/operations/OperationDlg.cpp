@@ -4,8 +4,11 @@
 #include "framework/WinApp.h"
 #include "obj/Registry.h"
 #include "operations/ConfirmDlg.h"
+#include "operations/ObjectChecks.h"
 #include "resources/OperationIds.h"
 #include "resources/PanelIds.h"
+#include "tree/TreeDialogs.h"
+#include "util/AnsiText.h"
 #include "util/NumberText.h"
 
 #include <algorithm>
@@ -73,7 +76,9 @@ COperationDlg::COperationDlg(UINT templateId, CYKView& view, COperationArray giv
 const MessageMap& COperationDlg::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<COperationDlg>(CYKDialog::GetMessageMap())
-                                      .Control(CBN_SELCHANGE, IDC_FILTER_COMBO, &COperationDlg::OnFilterChosen);
+                                      .Control(CBN_SELCHANGE, IDC_FILTER_COMBO, &COperationDlg::OnFilterChosen)
+                                      .Command(IDC_FILTER_BUTTON, &COperationDlg::OnEditFilter)
+                                      .Command(IDC_BROWSE, &COperationDlg::OnBrowse);
     return map;
 }
 
@@ -155,6 +160,24 @@ void COperationDlg::OnFilterChosen()
 {
     const CFilter* chosen = m_filterCombo.GetChosenFilter();
     m_filter = chosen ? *chosen : CFilter();
+}
+
+void COperationDlg::OnEditFilter()
+{
+    m_filterCombo.Edit(&m_filter);
+    OnFilterChosen();
+    if (const WindowRef destination = GetDlgItem(IDC_DESTINATION))
+        GotoDlgCtrl(destination);
+}
+
+void COperationDlg::OnBrowse()
+{
+    const CString destination = GetDestination();
+    const std::optional<CString> directory = CTreeBrowseDlg(destination, *this).Ask();
+    if (!directory)
+        return;
+    const CString name = destination.View().substr(FindLastCharacter(destination, "\\:") + 1);
+    SetDlgItemText(IDC_DESTINATION, IsDestinationAFile() ? WithBackslash(*directory) + name : *directory);
 }
 
 CString COperationDlg::GetTypedSource() const

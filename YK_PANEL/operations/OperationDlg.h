@@ -57,6 +57,8 @@ protected:
     /// Stops the running operation and leaves the dialog open.
     void Stop() { m_stopped = true; }
     virtual void ShowMore(bool collapse);
+    /// Whether the destination names a file, of which browsing changes only the directory.
+    virtual bool IsDestinationAFile() const { return false; }
 
     ConfirmAnswer Confirm(const Question& question) override;
     bool PollCancel() override;
@@ -70,6 +72,8 @@ private:
     bool MarkObjectUnderCursor();
     CString Summary() const;
     void OnFilterChosen();
+    void OnEditFilter();
+    void OnBrowse();
 
     CYKView& m_view;
     bool m_typedSource = false;

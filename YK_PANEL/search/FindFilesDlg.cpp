@@ -8,6 +8,7 @@
 #include "resources/Commands.h"
 #include "resources/DialogIds.h"
 #include "resources/SearchIds.h"
+#include "tree/TreeDialogs.h"
 
 namespace {
 
@@ -50,6 +51,8 @@ const MessageMap& CFindFilesDlg::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CFindFilesDlg>(CSearchDlg::GetMessageMap())
                                       .Command(IDC_SEARCH_EDIT, &CFindFilesDlg::OnEditFilter)
+                                      .Command(IDC_BROWSE, &CFindFilesDlg::OnBrowse)
+                                      .On<WM_MENUSELECT>(&CFindFilesDlg::OnMenuSelect)
                                       .Command(IDC_FIND_GO_TO, &CFindFilesDlg::OnGoToFile);
     return map;
 }
@@ -115,6 +118,19 @@ void CFindFilesDlg::OnEditFilter()
     // The typed patterns add to the filter's own, which beside "*.*" would decide nothing.
     if (m_filterCombo.Edit() && m_filterCombo.GetChosenFilter() && m_patternCombo.GetWindowText() == kEveryName)
         m_patternCombo.SetWindowText("");
+}
+
+void CFindFilesDlg::OnBrowse()
+{
+    if (const auto directory = CTreeBrowseDlg(m_location.GetWindowText(), *this).Ask())
+        m_location.SetWindowText(*directory);
+}
+
+void CFindFilesDlg::OnMenuSelect(UINT, UINT flags, HMENU)
+{
+    Default();
+    if (IsKeyboardMenuSelection(flags) && m_browse.IsWindowEnabled())
+        PostCommand(IDC_BROWSE);
 }
 
 void CFindFilesDlg::OnGoToFile()

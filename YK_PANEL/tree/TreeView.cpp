@@ -6,6 +6,7 @@
 #include "framework/MessageMap.h"
 #include "listing/PanelView.h"
 #include "obj/Registry.h"
+#include "operations/CopyMoveDlg.h"
 #include "resources/TreeIds.h"
 #include "tree/TreeDialogs.h"
 #include "util/FitPath.h"
@@ -26,7 +27,8 @@ const MessageMap& CYKTreeView::GetMessageMap() const
                                       .Control(LBN_SELCHANGE, IDC_TREE_LIST, postChange)
                                       .Command(ID_TREE_SELECTION_CHANGED, &CYKTreeView::OnSelectionChanged)
                                       .Command(ID_PANEL_GO_TO_DIRECTORY, &CYKTreeView::OnGoToDirectory)
-                                      .Command(ID_PANEL_REREAD, &CYKTreeView::OnRescan);
+                                      .Command(ID_FILES_COPY_DROPPED, &CYKTreeView::OnCopyDropped)
+.Command(ID_PANEL_REREAD, &CYKTreeView::OnRescan);
     return map;
 }
 
@@ -132,6 +134,12 @@ void CYKTreeView::OnRescan()
 {
     m_tree.Rescan();
     ShowSelection();
+}
+
+void CYKTreeView::OnCopyDropped()
+{
+    if (auto dropped = m_list.TakeDroppedFiles())
+        CCopyMoveDlg(*this, std::move(dropped->sources), dropped->destination).Run();
 }
 
 SelectionCounts CYKTreeView::CountSelectedItems(CountDepth)

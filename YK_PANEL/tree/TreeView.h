@@ -45,6 +45,7 @@ private:
     void OnSelectionChanged();
     void OnGoToDirectory();
     void OnRescan();
+    void OnCopyDropped();
 
     CTreePaneListBox m_list{*this};
     CDirectoryTree m_tree{m_list};

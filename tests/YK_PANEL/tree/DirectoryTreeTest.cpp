@@ -21,8 +21,8 @@ using Paths = std::vector<std::string>;
 using testing::UnorderedElementsAre;
 
 /// E: with A, which holds Deep, and B.
-const std::string kStoredTree = "\xFF\xFF\0\0\x09\0CTreeNode"s + "\002E:\2\0"s + "\1\x80\001A\1\0"s +
-                                "\1\x80\004Deep\0\0"s + "\1\x80\001B\0\0"s;
+const std::string kStoredTree =
+    "\xFF\xFF\0\0\x09\0CTreeNode"s + "\002E:\2\0"s + "\1\x80\001A\1\0"s + "\1\x80\004Deep\0\0"s + "\1\x80\001B\0\0"s;
 
 class DirectoryTree : public HostAppTest {
 protected:
@@ -76,8 +76,8 @@ TEST_F(DirectoryTree, RefusesACacheFileThatIsCutShortOrHasNamesThatLeadElsewhere
     Store(kStoredTree + '\0');
     EXPECT_FALSE(cache.Read());
 
-    for (const std::string& name : {".."s, "."s, ".. "s, ""s, "a\\b"s, "a/b"s, "C:"s, "*"s, "a\0b"s, "nul"s,
-                                    std::string(250, 'x')}) {
+    for (const std::string& name :
+         {".."s, "."s, ".. "s, ""s, "a\\b"s, "a/b"s, "C:"s, "*"s, "a\0b"s, "nul"s, std::string(250, 'x')}) {
         CTreeNode root("E:");
         root.AddChild("parent").AddChild(name);
         cache.Write(root);

@@ -30,7 +30,8 @@ protected:
         m_panel = FocusedWindow();
         TypeText("cd E:\\");
         PressKeys("Enter");
-        ASSERT_SOON(m_panel.HasFocus() && m_panel.Items() == Names({"source", "target"}));
+        EXPECT_SOON_EQ(m_panel.Items(), Names({"source", "target"}));
+        ASSERT_SOON(m_panel.HasFocus());
     }
 
     /// Chooses a directory in a tree dialog by the first letter of its name.

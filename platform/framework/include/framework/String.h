@@ -168,6 +168,13 @@ std::strong_ordering operator<=>(const Left& left, const Right& right)
     return left.View() <=> TextView(right);
 }
 
+// Unless they find an operator of this very name, std::ranges::less and std::less<> compare the texts' addresses.
+template <std::derived_from<CString> Left, TextLike Right>
+bool operator<(const Left& left, const Right& right)
+{
+    return left.View() < TextView(right);
+}
+
 template <class Left, class Right>
 requires(std::derived_from<Left, CString> && (TextLike<Right> || std::same_as<Right, char>)) ||
     (std::derived_from<Right, CString> && (TextLike<Left> || std::same_as<Left, char>)) CString
