@@ -115,7 +115,7 @@ TEST_F(FilterDlg, DatesAndSizesAreCheckedEvenWhenEnterIsPressedInTheirField)
 {
     const CFilter filter = Edited({}, [](Window) {
         PressKeys("Ctrl+Tab Ctrl+Tab Alt+M");
-        TypeText("much");
+        TypeText("lots");
         PressKeys("Alt+T");
         TypeText("1/2/2020");
         PressKeys("Alt+F");
@@ -123,7 +123,7 @@ TEST_F(FilterDlg, DatesAndSizesAreCheckedEvenWhenEnterIsPressedInTheirField)
         PressKeys("Enter");
     });
     EXPECT_EQ(filter.GetBelow() + filter.GetAfter(), "");
-    EXPECT_EQ(TimeOf(filter.GetBefore()), TimeOf("1/3/2020") - 1);
+    EXPECT_EQ(TimeOf(filter.GetBefore()), TimeOf("1/2/2020 11:59 PM"));
 }
 
 TEST_F(FilterDlg, InTheLastFixesTheDatesWhichThenStay)

@@ -132,10 +132,16 @@ TEST_F(DirectoryTree, StaysStaleUntilARescanWhichNeedsNoCacheFile)
 TEST_F(DirectoryTree, EscKeepsThePartialTree)
 {
     Linux("mkdir d{1..9}");
-    {
-        const HeldKeys escape("Esc");
-        tree.SelectPath("E:\\");
-    }
+    static std::optional<HeldKeys> escape;
+    const HOOKPROC pressWhenCounting = [](int code, WPARAM wParam, LPARAM lParam) {
+        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+        if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_TREE_SCAN_COUNTER)
+            escape.emplace("Esc");
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+    };
+    const UniqueHook hook(SetWindowsHookEx(WH_CALLWNDPROC, pressWhenCounting, nullptr, GetCurrentThreadId()));
+    tree.SelectPath("E:\\");
+    escape.reset();
     EXPECT_LT(list.GetCount(), 10);
     ASSERT_TRUE(cache.Read());
     EXPECT_EQ(cache.Read()->GetBranch().size() + 1, Lines().size());

@@ -31,6 +31,7 @@ protected:
         TypeText("cd E:\\");
         PressKeys("Enter");
         EXPECT_SOON_EQ(m_panel.Items(), Names({"source", "target"}));
+        ClickAt(m_panel, {5, 5});
         ASSERT_SOON(m_panel.HasFocus());
     }
 
@@ -85,7 +86,8 @@ TEST_F(TreeAndFilter, ANamedFilterServesAPanelAndACopy)
     PressKeys("Alt+N");
     TypeText("Texts");
     PressKeys("Ctrl+Tab");
-    TypeText("*.txt");
+    ASSERT_SOON(filter.Item(IDC_FILTER_INCLUDE).IsVisible());
+    filter.Item(IDC_FILTER_INCLUDE).SetText("*.txt");
     PressKeys("Enter");
     EXPECT_SOON_EQ(m_panel.Items(), Names({"..", "a.txt"}));
 
