@@ -28,7 +28,7 @@ const MessageMap& CYKTreeView::GetMessageMap() const
                                       .Command(ID_TREE_SELECTION_CHANGED, &CYKTreeView::OnSelectionChanged)
                                       .Command(ID_PANEL_GO_TO_DIRECTORY, &CYKTreeView::OnGoToDirectory)
                                       .Command(ID_FILES_COPY_DROPPED, &CYKTreeView::OnCopyDropped)
-.Command(ID_PANEL_REREAD, &CYKTreeView::OnRescan);
+                                      .Command(ID_PANEL_REREAD, &CYKTreeView::OnRescan);
     return map;
 }
 
