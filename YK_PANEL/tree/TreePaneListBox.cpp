@@ -69,18 +69,17 @@ void CTreePaneListBox::OnMouseMove(UINT keys, CPoint point)
     if (!m_dragOrigin || !(keys & MK_LBUTTON)) {
         Default();
     } else if (IsDragDistance(point - *m_dragOrigin)) {
-        // This ends the list box's own tracking, in which the selection would follow the mouse.
-        SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(m_dragOrigin->x, m_dragOrigin->y));
         DragOut();
     }
 }
 
 void CTreePaneListBox::DragOut()
 {
-    if (!GetSelectedDirectory())
-        return;
     const ScopedValue dragging(m_draggedItem, GetCurSel());
-    DragFiles({GetNode(GetCurSel())->GetItemPath()});
+    // This ends the list box's own tracking, in which the selection would follow the mouse.
+    SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(m_dragOrigin->x, m_dragOrigin->y));
+    if (GetSelectedDirectory())
+        DragFiles({GetNode(GetCurSel())->GetItemPath()});
 }
 
 void CTreePaneListBox::OnDropFiles(HDROP drop)

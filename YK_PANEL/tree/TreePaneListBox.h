@@ -14,6 +14,7 @@ public:
     /// Empty when nothing is selected, and when the directory is gone: the tree may be older than the drive.
     NodeRef GetSelectedDirectory() const;
 
+    bool IsDragging() const { return m_draggedItem != kNone; }
     /// Offers files to the directory at a point of the client area, which is selected.
     void DropFiles(const std::vector<CString>& paths, CPoint point);
     /// For the handler of ID_FILES_COPY_DROPPED, which a drop posts to the view.

@@ -6,6 +6,13 @@
 #include "resources/TreeIds.h"
 #include "util/MessageQueue.h"
 
+namespace {
+
+/// Showing the counter takes longer than reading a small directory.
+constexpr ULONGLONG kDisplayMilliseconds = 50;
+
+} // namespace
+
 CTreeScanDlg::CTreeScanDlg(char drive, HWND parent) : CDialog(IDD_TREE_SCAN, parent), m_drive(drive) {}
 
 const MessageMap& CTreeScanDlg::GetMessageMap() const
@@ -58,7 +65,11 @@ void CTreeScanDlg::Scan(CTreeNode& node, const CString& path)
 
 void CTreeScanDlg::CountDirectory()
 {
-    SetDlgItemText(IDC_TREE_SCAN_COUNTER, FormatText("%u", ++m_count));
+    ++m_count;
+    if (const ULONGLONG now = GetTickCount64(); now >= m_nextDisplay) {
+        m_nextDisplay = now + kDisplayMilliseconds;
+        SetDlgItemText(IDC_TREE_SCAN_COUNTER, FormatText("%u", m_count));
+    }
 }
 
 bool CTreeScanDlg::CheckEsc()

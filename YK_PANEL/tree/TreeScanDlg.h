@@ -25,6 +25,7 @@ private:
 
     char m_drive;
     unsigned m_count = 0;
+    ULONGLONG m_nextDisplay = 0;
     bool m_stopped = false;
     std::unique_ptr<CTreeNode> m_root;
 };

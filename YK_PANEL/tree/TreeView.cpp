@@ -19,12 +19,10 @@ constexpr int kBorderWidth = 7;
 
 const MessageMap& CYKTreeView::GetMessageMap() const
 {
-    // Posted, so that the neighbour is not sent on its way from within the list's handling of a key or a click.
-    const auto postChange = [](CYKTreeView& view) { view.PostCommand(ID_TREE_SELECTION_CHANGED); };
     static const MessageMap map = MessageMapFor<CYKTreeView>(CListPaneView::GetMessageMap())
                                       .On<WM_SIZE>(&CYKTreeView::LayOutList)
                                       .On<WM_SETFOCUS>(&CYKTreeView::OnFocus)
-                                      .Control(LBN_SELCHANGE, IDC_TREE_LIST, postChange)
+                                      .Control(LBN_SELCHANGE, IDC_TREE_LIST, &CYKTreeView::OnListNotification)
                                       .Command(ID_TREE_SELECTION_CHANGED, &CYKTreeView::OnSelectionChanged)
                                       .Command(ID_PANEL_GO_TO_DIRECTORY, &CYKTreeView::OnGoToDirectory)
                                       .Command(ID_FILES_COPY_DROPPED, &CYKTreeView::OnCopyDropped)
@@ -112,6 +110,16 @@ void CYKTreeView::MakeCurrent()
         if (SetCurrentDirectory(node->GetItemPath()))
             return GetYKMainWnd()->SetDosPath(node->GetItemPath());
     }
+}
+
+void CYKTreeView::OnListNotification()
+{
+    // The panel stays where it is during a drag, for which it may be the target. Otherwise it is sent on its way once
+    // the list has done with the key or the click.
+    if (m_list.IsDragging())
+        ShowSelection();
+    else
+        PostCommand(ID_TREE_SELECTION_CHANGED);
 }
 
 void CYKTreeView::OnSelectionChanged()

@@ -42,6 +42,7 @@ private:
     void MakeCurrent();
     void LayOutList();
     void OnFocus();
+    void OnListNotification();
     void OnSelectionChanged();
     void OnGoToDirectory();
     void OnRescan();

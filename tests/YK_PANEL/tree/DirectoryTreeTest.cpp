@@ -24,6 +24,16 @@ using testing::UnorderedElementsAre;
 const std::string kStoredTree =
     "\xFF\xFF\0\0\x09\0CTreeNode"s + "\002E:\2\0"s + "\1\x80\001A\1\0"s + "\1\x80\004Deep\0\0"s + "\1\x80\001B\0\0"s;
 
+std::optional<HeldKeys> heldEscape;
+
+LRESULT CALLBACK PressEscWhenCounting(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_TREE_SCAN_COUNTER)
+        heldEscape.emplace("Esc");
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 class DirectoryTree : public HostAppTest {
 protected:
     DirectoryTree()
@@ -132,16 +142,9 @@ TEST_F(DirectoryTree, StaysStaleUntilARescanWhichNeedsNoCacheFile)
 TEST_F(DirectoryTree, EscKeepsThePartialTree)
 {
     Linux("mkdir d{1..9}");
-    static std::optional<HeldKeys> escape;
-    const HOOKPROC pressWhenCounting = [](int code, WPARAM wParam, LPARAM lParam) {
-        const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-        if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_TREE_SCAN_COUNTER)
-            escape.emplace("Esc");
-        return CallNextHookEx(nullptr, code, wParam, lParam);
-    };
-    const UniqueHook hook(SetWindowsHookEx(WH_CALLWNDPROC, pressWhenCounting, nullptr, GetCurrentThreadId()));
+    const UniqueHook hook(SetWindowsHookEx(WH_CALLWNDPROC, PressEscWhenCounting, nullptr, GetCurrentThreadId()));
     tree.SelectPath("E:\\");
-    escape.reset();
+    heldEscape.reset();
     EXPECT_LT(list.GetCount(), 10);
     ASSERT_TRUE(cache.Read());
     EXPECT_EQ(cache.Read()->GetBranch().size() + 1, Lines().size());
