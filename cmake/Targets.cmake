@@ -3,7 +3,8 @@
 #   COMMON     families of common/ to build in: HistoryCombo stands for common/HistoryCombo*.cpp
 #   RESOURCES  a resource script of the folder
 
-# Compiles a resource script and offers the result as the target `name`, to be linked.
+# Compiles a resource script and offers the result as the target `name`, to be linked. Further arguments are
+# files outside its folder that it builds in.
 function(yk_add_resources name script)
     cmake_path(ABSOLUTE_PATH script)
     cmake_path(GET script PARENT_PATH folder)
@@ -21,7 +22,7 @@ function(yk_add_resources name script)
             -I ${beside} -I ${here} -I ${here}/include -I ${root} -I ${root}/platform/framework/include
             --preprocessor-arg=-MMD --preprocessor-arg=-MF${name}.o.d --preprocessor-arg=-MT${name}.o
             ${input} ${name}.o
-        DEPENDS ${script} ${assets}
+        DEPENDS ${script} ${assets} ${ARGN}
         DEPFILE ${object}.d
         COMMENT "Compiling resources ${name}"
         VERBATIM)

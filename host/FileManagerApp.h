@@ -1,5 +1,6 @@
 #pragma once
 
+#include "host/guide/Guide.h"
 #include "obj/HostApp.h"
 
 /// The file manager's application object: it starts the program, makes its panes, and carries out the commands that
@@ -9,6 +10,8 @@ public:
     CFileManagerApp();
 
     bool InitInstance() override;
+    /// Shows the guide at a topic: today's Windows has no viewer for help files.
+    void WinHelp(const char* helpFile, UINT command, ULONG_PTR topic) override;
 
     void SetPrinterDevice(HGLOBAL devNames, HGLOBAL devMode) override;
     void AddPaneTemplate(UINT resourceId, PaneKind kind, const CRuntimeClass* documentClass,
@@ -24,6 +27,7 @@ protected:
 private:
     void LoadSharedResources();
 
+    void OnHelp();
     void OnAbout();
     void OnMenuBar();
     void OnRename();
@@ -31,4 +35,5 @@ private:
     void OnUpdateProperties(CCmdUI& ui);
 
     UniqueModule m_richEdit;
+    CGuide m_guide;
 };

@@ -9,6 +9,7 @@
 #include "host/ShellProperties.h"
 #include "obj/PathNode.h"
 #include "obj/UnknownObject.h"
+#include "resources/HelpTopics.h"
 #include "resources/HostIds.h"
 
 namespace {
@@ -29,6 +30,7 @@ CString ActiveObjectShellPath()
 const MessageMap& CFileManagerApp::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CFileManagerApp>(CYKHostApp::GetMessageMap())
+                                      .Command(ID_CONTEXT_HELP, &CFileManagerApp::OnHelp)
                                       .Command(ID_APP_ABOUT, &CFileManagerApp::OnAbout)
                                       .Command(ID_FILES_EXIT, &CFileManagerApp::OnAppExit)
                                       .Command(ID_WINDOW_MENU_BAR, &CFileManagerApp::OnMenuBar)
@@ -36,6 +38,16 @@ const MessageMap& CFileManagerApp::GetMessageMap() const
                                       .Command(ID_FILES_PROPERTIES, &CFileManagerApp::OnProperties)
                                       .Update(ID_FILES_PROPERTIES, &CFileManagerApp::OnUpdateProperties);
     return map;
+}
+
+void CFileManagerApp::WinHelp(const char*, UINT, ULONG_PTR topic)
+{
+    m_guide.Show(static_cast<unsigned>(topic));
+}
+
+void CFileManagerApp::OnHelp()
+{
+    m_guide.Show(HID_NONE);
 }
 
 void CFileManagerApp::OnAbout()

@@ -73,7 +73,7 @@ const MessageMap& CYKMainWnd::GetMessageMap() const
             .Command(ID_CMDLINE_HISTORY, &Self::OnHistoryKey);
 
         // Other programs
-        for (const UINT id : {ID_CONTEXT_HELP, ID_COMMANDS_SCHEDULE, ID_DISK_NETWORK_UTILITIES, ID_DISK_COPY_DISKETTE})
+        for (const UINT id : {ID_COMMANDS_SCHEDULE, ID_DISK_NETWORK_UTILITIES, ID_DISK_COPY_DISKETTE})
             entries.Command(id, &Self::OnOpenCompanion);
         entries.Update(ID_DISK_NETWORK_UTILITIES, &Self::OnUpdateOptionalCompanion)
             .Update(ID_DISK_COPY_DISKETTE, &Self::OnUpdateOptionalCompanion)

@@ -20,10 +20,8 @@ CFileName CompanionOf(UINT command)
         return CFileName::BesideProgram("yk_sched.exe");
     case ID_DISK_NETWORK_UTILITIES:
         return CFileName::BesideProgram("yk_net.exe");
-    case ID_DISK_COPY_DISKETTE:
-        return CFileName::BesideProgram("yk_copy.exe");
     default:
-        return CFileName::BesideProgram("yk.hlp");
+        return CFileName::BesideProgram("yk_copy.exe");
     }
 }
 
