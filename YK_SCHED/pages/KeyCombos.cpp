@@ -10,7 +10,7 @@ const MessageMap& CKeyCombo::GetMessageMap() const
     // Filled whenever it is entered, the list knows what the other boxes have created, and serves the arrow keys too.
     static const MessageMap map = MessageMapFor<CKeyCombo>(CComboBox::GetMessageMap())
                                       .ReflectedControl(CBN_SETFOCUS, &CKeyCombo::FillList)
-                                      .ReflectedControl(CBN_KILLFOCUS, &CKeyCombo::ResolveText);
+                                      .ReflectedControl(CBN_KILLFOCUS, &CKeyCombo::OnKillFocus);
     return map;
 }
 
@@ -20,8 +20,7 @@ void CKeyCombo::Bind(WindowRef control, Key key)
     LimitText(MAX_PATH - 1);
     m_key = key;
     FillList();
-    if (GetEdit())
-        SetEditSel(0, 0);
+    SetEditSel(0, 0);
 }
 
 CKeyCombo::Key CKeyCombo::GetKey()
@@ -46,6 +45,12 @@ void CKeyCombo::FillList()
     }
     if (GetCount() > 0)
         AddString("");
+}
+
+void CKeyCombo::OnKillFocus()
+{
+    ResolveText();
+    SetEditSel(0, 0);
 }
 
 void CKeyCombo::ResolveText()

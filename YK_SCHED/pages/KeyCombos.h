@@ -34,6 +34,7 @@ protected:
 
 private:
     void FillList();
+    void OnKillFocus();
     void ResolveText();
 
     CSchedDoc& m_doc;

@@ -36,7 +36,8 @@ bool COptionsView::OnInitDialog()
     kGridInterval.SetUp(*this, m_settings.GetGridInterval());
     kDayLimit.SetUp(*this, m_settings.GetDayViewLimit());
     kWeekLimit.SetUp(*this, m_settings.GetWeekViewLimit());
-    CheckDlgButton(m_settings.GetTrayClick() == TrayClick::Double ? IDC_DOUBLE_CLICK : IDC_SINGLE_CLICK, true);
+    CheckDlgButton(IDC_SINGLE_CLICK, m_settings.GetTrayClick() == TrayClick::Single);
+    CheckDlgButton(IDC_DOUBLE_CLICK, m_settings.GetTrayClick() == TrayClick::Double);
     return true;
 }
 

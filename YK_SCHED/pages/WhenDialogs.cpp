@@ -131,7 +131,7 @@ bool CWhenWeeklyDlg::OnInitDialog()
     BindTime(m_time, IDC_WEEKLY_TIME);
     const int weekday = GetTask().GetSets()[SchedField::Weekday].NextSet(CSchedBitField::kNone);
     if (weekday != CSchedBitField::kNone)
-        CheckDlgButton(kWeeklyButtons[weekday], true);
+        CheckRadioButton(m_hWnd, kWeeklyButtons.front(), kWeeklyButtons.back(), kWeeklyButtons[weekday]);
     return false;
 }
 

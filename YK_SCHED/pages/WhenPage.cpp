@@ -28,6 +28,9 @@ constexpr KindButton kKindButtons[] = {{ScheduleKind::Once, IDC_KIND_ONCE, Make<
                                        {ScheduleKind::Boot, IDC_KIND_BOOT, Make<CWhenBootDlg>},
                                        {ScheduleKind::Variable, IDC_KIND_VARIABLE, Make<CWhenVariableDlg>}};
 
+constexpr UINT kFirstKindId = std::ranges::min(kKindButtons, {}, &KindButton::id).id;
+constexpr UINT kLastKindId = std::ranges::max(kKindButtons, {}, &KindButton::id).id;
+
 /// An unknown kind counts as Once.
 const KindButton& FindButton(ScheduleKind kind)
 {
@@ -42,7 +45,7 @@ CWhenPage::CWhenPage(CSchedTask& task, CSchedDoc& doc) : CPropertyPage(IDD_WHEN)
 const MessageMap& CWhenPage::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CWhenPage>(CPropertyPage::GetMessageMap())
-                                      .CommandRange(IDC_KIND_ONCE, IDC_KIND_MONTHLY, &CWhenPage::OnKindButton);
+                                      .CommandRange(kFirstKindId, kLastKindId, &CWhenPage::OnKindButton);
     return map;
 }
 
@@ -50,6 +53,7 @@ bool CWhenPage::OnInitDialog()
 {
     m_semaphore.Bind(GetDlgItem(IDC_CONDITION_SEMAPHORE), m_task.GetSemaphore(SemaphoreUse::Condition).id);
     SwitchKind(m_task.GetScheduleKind());
+    CheckRadioButton(m_hWnd, kFirstKindId, kLastKindId, FindButton(m_task.GetScheduleKind()).id);
     return true;
 }
 
@@ -78,8 +82,6 @@ void CWhenPage::SwitchKind(ScheduleKind kind)
     dialog->SetWindowPos(placeholder, placeholder.GetRectInParent(), SWP_NOSIZE | SWP_SHOWWINDOW);
     m_dialog = std::move(dialog);
     m_task.SetScheduleKind(button.kind);
-    for (const KindButton& each : kKindButtons)
-        CheckDlgButton(each.id, each.kind == button.kind);
 }
 
 bool CWhenPage::ApplyCurrent()

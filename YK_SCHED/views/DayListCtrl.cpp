@@ -91,6 +91,7 @@ void CDayListCtrl::Refill(RefillCause cause)
 
     const int oldRow = std::max(GetFirstSelected(), 0);
     const int oldRowInDay = oldRow - GetRowsOfDay(GetEntry(oldRow).time).first;
+    const bool wasScrolled = GetTopIndex() > 0;
     const DayEntry oldTop = GetEntry(GetTopIndex());
     m_entries = ListEntries(midnight);
     SendMessage(LVM_SETITEMCOUNT, m_entries.size(), LVSICF_NOSCROLL);
@@ -102,7 +103,7 @@ void CDayListCtrl::Refill(RefillCause cause)
         EnsureVisible(GetFirstSelected());
     } else {
         RestoreSelection({0, GetItemCount()}, oldRow);
-        if (GetEntry(GetTopIndex()) != oldTop)
+        if (wasScrolled && GetEntry(GetTopIndex()) != oldTop)
             ScrollToTop(FindFirstRowFrom(oldTop.time));
     }
     Invalidate();

@@ -4,6 +4,13 @@
 #include "framework/MessageMap.h"
 #include "res/SchedIds.h"
 
+namespace {
+
+constexpr UINT_PTR kClockTimer = 1;
+constexpr UINT kClockMilliseconds = 2000;
+
+} // namespace
+
 const MessageMap& CSchedListView::GetMessageMap() const
 {
     static const MessageMap map =
@@ -11,6 +18,7 @@ const MessageMap& CSchedListView::GetMessageMap() const
             .On<WM_SIZE>([](CSchedListView& view) { view.GetList().MoveWindow(view.GetClientRect()); })
             .On<WM_SETFOCUS>([](CSchedListView& view) { view.GetList().SetFocus(); })
             .On<WM_KILLFOCUS>(&CSchedListView::OnKillFocus)
+            .On<WM_TIMER>(&CSchedListView::OnClock)
             .On<WM_DROPFILES>(&CSchedListView::OnDropFiles)
             .Command(ID_FILE_NEW, &CSchedListView::OnNew)
             .Command(ID_TASK_PROPERTIES, &CSchedListView::OnProperties)
@@ -38,6 +46,15 @@ void CSchedListView::OnInitialUpdate()
     list.Refill(RefillCause::Navigation);
     if (HasFocus())
         list.SetFocus();
+    SetTimer(kClockTimer, kClockMilliseconds);
+}
+
+/// Durations grow and rows fall into the past without any news from the engine.
+void CSchedListView::OnClock()
+{
+    const SchedTime minute = StartOfMinute(GetCurrentSchedTime());
+    if (IsWindowVisible() && std::exchange(m_shownMinute, minute) != minute)
+        GetDoc().UpdateAllViews();
 }
 
 void CSchedListView::OnUpdate(CView* sender, LPARAM)

@@ -19,6 +19,7 @@ private:
     /// Ends a renaming, which must not overlap with a command, and answers what the command is meant for.
     SchedSelection TakeTarget();
 
+    void OnClock();
     void OnKillFocus();
     void OnDropFiles(HDROP drop);
     void OnNew();
@@ -27,6 +28,8 @@ private:
     void OnRun();
     void OnUpdateProperties(CCmdUI& ui);
     void OnUpdateTaskCommand(CCmdUI& ui);
+
+    SchedTime m_shownMinute = StartOfMinute(GetCurrentSchedTime());
 };
 
 /// The Overview.

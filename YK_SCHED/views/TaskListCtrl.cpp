@@ -18,17 +18,12 @@ constexpr int kColumnPadding = 16;
 constexpr int kMinColumnWidth = 50;
 constexpr WallTime kWideTime{.year = 2000, .month = 11, .day = 27, .hour = 10};
 
-/// Durations and "Today" go out of date without any news from the engine. The control has timers of its own.
-constexpr UINT_PTR kRepaintTimer = IDC_TASK_LIST;
-constexpr UINT kRepaintMilliseconds = 10'000;
-
 } // namespace
 
 const MessageMap& CTaskListCtrl::GetMessageMap() const
 {
     using Info = NMLVDISPINFO;
     static const MessageMap map = MessageMapFor<CTaskListCtrl>(CSchedListCtrl::GetMessageMap())
-                                      .On<WM_TIMER>(&CTaskListCtrl::OnTimer)
                                       .ReflectedNotify<Info>(LVN_GETDISPINFO, &CTaskListCtrl::OnGetDisplayInfo)
                                       .ReflectedNotify<Info>(LVN_BEGINLABELEDIT,
                                                              [](CTaskListCtrl& list, Info& info) {
@@ -52,7 +47,6 @@ bool CTaskListCtrl::CreateIn(HWND view, CSchedDoc& doc)
     WidenTimeColumns();
     m_taskToSelect = doc.GetSelection().task;
     GetFrame().SetTitleText();
-    SetTimer(kRepaintTimer, kRepaintMilliseconds);
     return true;
 }
 
@@ -138,12 +132,4 @@ void CTaskListCtrl::RenameSelectedRow()
 {
     if (const int row = GetFirstSelected(); row != kNone)
         EditLabel(row);
-}
-
-void CTaskListCtrl::OnTimer(UINT_PTR timerId)
-{
-    if (timerId == kRepaintTimer)
-        Invalidate(false);
-    else
-        Default();
 }

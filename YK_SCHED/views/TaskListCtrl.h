@@ -19,7 +19,6 @@ private:
     void WidenTimeColumns();
     TaskPtr GetTask(int row) const;
     void OnGetDisplayInfo(NMLVDISPINFO& info);
-    void OnTimer(UINT_PTR timerId);
 
     std::vector<TaskPtr> m_tasks;
     TaskPtr m_taskToSelect;

@@ -2,7 +2,10 @@
 
 #include "SchedAppTest.h"
 #include "SchedMessageBox.h"
+#include "framework/CommonControls.h"
 #include "model/SchedStore.h"
+#include "res/PageIds.h"
+#include "res/ViewIds.h"
 
 #include <shlobj.h>
 
@@ -101,21 +104,29 @@ TEST_F(SchedDoc, DeletingARunningTaskAsksAndDoesNotWait)
     EXPECT_EQ(CountStoredTasks(), 0u);
 }
 
-TEST_F(SchedDoc, DroppedFilesBecomeADisabledTask)
+TEST_F(SchedDoc, DroppedFilesBecomeADisabledTaskAtTheTimeOfTheirRow)
 {
     constexpr char kPaths[] = "c:\\my tools\\a.old.exe\0c:\\docs\\b.txt\0";
+    Doc().SetShownDate(June(3, 0, 0));
+    Frame().SendCommand(ID_VIEW_DAY);
+    const CListCtrl& list = *CWnd::FromHandle<CListCtrl>(Window(Frame()).Item(IDC_DAY_LIST));
     const HGLOBAL drop = GlobalAlloc(GPTR, sizeof(DROPFILES) + sizeof kPaths);
     auto* header = static_cast<DROPFILES*>(drop);
     header->pFiles = sizeof(DROPFILES);
+    header->pt = list.GetItemRect(4).CenterPoint();
     std::ranges::copy(kPaths, reinterpret_cast<char*>(header + 1));
 
-    ExpectMessageBox("Cannot find file or executable module for:\n\n\"c:\\my tools");
-    Doc().AddDroppedFiles(static_cast<HDROP>(drop), June(3, 10, 0), [](CSchedTask&) { return true; });
+    ExpectDialog("Set schedule", [](Window sheet) {
+        const Window commandLine = sheet.Item(IDC_COMMAND_LINE);
+        EXPECT_EQ(commandLine.Text(), "\"c:\\my tools\\a.old.exe\" c:\\docs\\b.txt");
+        commandLine.SetText("");
+        sheet.Item(IDOK).Click();
+    });
+    list.GetParent().SendMessage(WM_DROPFILES, drop);
     const TaskPtr task = Doc().GetSchedule().GetTasks().at(0);
     EXPECT_STREQ(task->GetName(), "a b");
-    EXPECT_STREQ(task->GetScript(), "\"c:\\my tools\\a.old.exe\" c:\\docs\\b.txt");
     EXPECT_EQ(task->GetFlags(), TaskFlag::Disabled | TaskFlag::TrayIcon);
-    EXPECT_EQ(task->GetNextLaunch(), June(3, 10, 0));
+    EXPECT_EQ(task->GetNextLaunch(), June(3, 2, 0));
 }
 
 TEST_F(SchedDoc, TrayIconsRunTheirTasksWithTheChosenClick)
@@ -155,10 +166,14 @@ TEST_F(SchedDoc, ACancelledLogOffResumesTheEngine)
 
 TEST_F(SchedDoc, TheSessionMayEndUnderAnOpenSheet)
 {
-    Doc().EditTask(AddProgram("notepad", TaskFlag::TrayIcon), [&](CSchedTask&) {
+    AddProgram("notepad", TaskFlag::TrayIcon);
+    ExpectDialog("Set schedule", [&](Window sheet) {
+        EXPECT_SOON(sheet.HasFocus());
+        PressKeys("Ctrl+Tab Alt+S");
+        TypeText("Half typed");
         Frame().SendMessage(WM_ENDSESSION, TRUE);
-        return false;
     });
+    Frame().SendCommand(ID_TASK_PROPERTIES);
     EXPECT_EQ(m_app.GetMainWnd(), nullptr);
     EXPECT_EQ(CountStoredTasks(), 1u);
 }

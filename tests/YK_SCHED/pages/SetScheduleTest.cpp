@@ -59,7 +59,10 @@ TEST_F(SetSchedule, EachKindWritesItsOwnSetsAndShowsThemAgain)
             PressKeys("Enter");
         }));
         EXPECT_EQ(Describe(task->GetSets()), each.sets);
-        Edit(task, kWhen, [](Window) { PressKeys("Enter"); });
+        Edit(task, kWhen, [&](Window sheet) {
+            EXPECT_TRUE(sheet.Item(each.kind).HasFocus());
+            PressKeys("Enter");
+        });
         EXPECT_EQ(Describe(task->GetSets()), each.sets);
     }
 }

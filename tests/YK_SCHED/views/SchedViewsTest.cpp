@@ -39,16 +39,17 @@ TEST_F(SchedViews, TheOverviewKeepsItsSelectionAndRenamesInPlace)
     EXPECT_THAT(list.Items(), ElementsAre("a", "renamed", "c"));
     EXPECT_FALSE(task->IsBeingEdited());
 
-    ExpectMessageBox("delete\n\"c\"", IDYES);
-    PressKeys("End Delete");
-    EXPECT_SOON_EQ(list.ItemCount(), 2);
-    EXPECT_EQ(list.Selection(), 1);
-
     Doc().SetShownDate(June(3, 0, 0));
     const Window day = Show(ID_VIEW_DAY);
     EXPECT_EQ(day.Items(1).at(day.Selection()), "renamed");
     PressKeys("Up");
-    EXPECT_EQ(Show(ID_VIEW_OVERVIEW).Selection(), 0);
+    const Window again = Show(ID_VIEW_OVERVIEW);
+    EXPECT_EQ(again.Selection(), 2);
+
+    ExpectMessageBox("delete\n\"c\"", IDYES);
+    PressKeys("End Delete");
+    EXPECT_SOON_EQ(again.ItemCount(), 2);
+    EXPECT_EQ(again.Selection(), 1);
 }
 
 TEST_F(SchedViews, AGridRowBecomesAMessageAndNoRenamingLeavesItsTaskBlocked)
