@@ -54,7 +54,9 @@ StepResult CCopyStep::CopyCallback(CUnknownObject& source, CUnknownObject& targe
     // A pane's entry may be much older than the file.
     source.FillAttributes(true);
     const uint64_t size = source.GetSize();
-    const StepResult result = IsWanted(source, target) ? CopyOneFile(source, target) : StepResult::Skipped;
+    const StepResult result = !IsWanted(source, target) ? StepResult::Skipped
+                              : m_options.removeSource  ? MoveOneFile(source, target)
+                                                        : CopyOneFile(source, target);
     m_operation.Advance(size);
     return result;
 }
@@ -81,6 +83,18 @@ StepResult CCopyStep::FinishDirectory(CUnknownObject& source, CUnknownObject& ta
     return StepResult::Skipped;
 }
 
+StepResult CCopyStep::MoveOneFile(CUnknownObject& source, CUnknownObject& target)
+{
+    // Found files from several directories may share a name, and what has arrived is the only copy.
+    const CString name = ToUpper(target.GetFullName());
+    if (m_moved.contains(name))
+        return AskToLeaveOut(IDS_NAMESAKE_LEFT_OUT, source.GetFullName());
+    const StepResult result = CopyOneFile(source, target);
+    if (result == StepResult::Done)
+        m_moved.insert(name);
+    return result;
+}
+
 StepResult CCopyStep::CopyOneFile(CUnknownObject& source, CUnknownObject& target)
 {
     const CString sourceName = source.GetFullName();
@@ -101,7 +115,7 @@ StepResult CCopyStep::CopyOneFile(CUnknownObject& source, CUnknownObject& target
         if (!ReportOrChangeDiskette(result, sourceName, target))
             return StepResult::Cancel;
     }
-    if (target.GetAttribute() != source.GetAttribute())
+    if (!IsDiskFile(target) || target.GetAttribute() != source.GetAttribute())
         target.SetAttribute(source.GetAttribute());
     if (m_options.removeSource)
         source.Remove();

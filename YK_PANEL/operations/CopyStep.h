@@ -2,6 +2,8 @@
 
 #include "operations/OperationWalk.h"
 
+#include <unordered_set>
+
 struct CopyOptions {
     OverwriteRule overwrite;
     /// Whether each source is removed once it has arrived whole.
@@ -22,9 +24,12 @@ private:
     StepResult CopyCallback(CUnknownObject& source, CUnknownObject& target);
     bool IsWanted(CUnknownObject& source, const CUnknownObject& target) const;
     StepResult FinishDirectory(CUnknownObject& source, CUnknownObject& target) const;
+    StepResult MoveOneFile(CUnknownObject& source, CUnknownObject& target);
     StepResult CopyOneFile(CUnknownObject& source, CUnknownObject& target);
     TransferResult CopyData(CUnknownObject& source, CUnknownObject& target, bool replace);
 
     COperation& m_operation;
     CopyOptions m_options;
+    /// The targets, in upper case, whose sources this run has removed.
+    std::unordered_set<CString> m_moved;
 };

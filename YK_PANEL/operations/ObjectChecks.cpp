@@ -6,6 +6,20 @@
 #include "obj/NodeSearch.h"
 #include "resources/OperationIds.h"
 
+namespace {
+
+/// Spares the opening of both files, which their identities would take.
+bool AreSurelyTwoFiles(CUnknownObject& one, CUnknownObject& other)
+{
+    if (EqualsNoCase(one.GetName(), other.GetName()))
+        return false;
+    one.FillAttributes(true);
+    other.FillAttributes(true);
+    return (one.Flags() & other.Flags() & CUnknownObject::kAttributesFilled) && one.Size() != other.Size();
+}
+
+} // namespace
+
 bool IsDiskFile(const CUnknownObject& object)
 {
     return object.Type() == obType::File && !object.GetPathNode()->IsClient();
@@ -26,11 +40,11 @@ bool HoldsObjects(const CUnknownObject& object)
     return !object.IsFile() || object.HasContainer();
 }
 
-bool IsEntryOf(const CUnknownObject& object, const CUnknownObject& file)
+bool IsEntryOf(const CUnknownObject& object, CUnknownObject& file)
 {
     for (const CYkPathNode* node = object.GetPathNode()->GetParent(); node; node = node->GetParent()) {
         if (node->Object()->IsFile())
-            return node->IsSameAs(*file.GetPathNode());
+            return !AreSurelyTwoFiles(*node->Object(), file) && node->IsSameAs(*file.GetPathNode());
     }
     return false;
 }
@@ -53,7 +67,7 @@ bool IsNewer(CUnknownObject& object, CUnknownObject& other)
     return CTime(object.GetModifiedTime()) > CTime(other.GetModifiedTime());
 }
 
-bool IsCopyIntoItself(const CUnknownObject& source, const CUnknownObject& target)
+bool IsCopyIntoItself(const CUnknownObject& source, CUnknownObject& target)
 {
     if (!source.GetPathNode()->IsSameAs(*target.GetPathNode()) && !IsEntryOf(source, target))
         return false;

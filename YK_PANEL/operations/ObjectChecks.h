@@ -12,7 +12,7 @@ bool IsOnDiskette(const CString& path);
 /// Whether the object takes others in: a directory, or an archive or disk image that has been opened.
 bool HoldsObjects(const CUnknownObject& object);
 /// Whether the object is an entry, at any depth, of the archive or disk image `file`.
-bool IsEntryOf(const CUnknownObject& object, const CUnknownObject& file);
+bool IsEntryOf(const CUnknownObject& object, CUnknownObject& file);
 /// Whether `node` is `directory` or lies below it.
 bool IsWithin(const CYkPathNode& node, const CYkPathNode& directory);
 /// Whether the directory can be listed and holds nothing.
@@ -22,7 +22,7 @@ bool IsNewer(CUnknownObject& object, CUnknownObject& other);
 
 // These two tell the user when they answer true.
 /// Whether writing `target` would replace `source`, or the archive that holds it.
-bool IsCopyIntoItself(const CUnknownObject& source, const CUnknownObject& target);
+bool IsCopyIntoItself(const CUnknownObject& source, CUnknownObject& target);
 /// Whether the last element of the path names a device, which would swallow what is written to it.
 bool IsDosDeviceName(const CString& path);
 

@@ -128,7 +128,7 @@ bool CEntryFileObject::Close(HANDLE handle)
     DeleteFileA(transfer.path);
     if (stored) {
         m_isPresent = true;
-        Refresh();
+        SetFlags(Flags() & ~kAttributesFilled);
         if (CYkPathNode* node = GetPathNode())
             node->SetDeleted(false);
     }

@@ -127,6 +127,14 @@ TEST_F(CopyStep, ReplacesAsTheAnswersAndTheTimesSay)
     }
 }
 
+TEST_F(CopyStep, NeverReplacesWhatItHasJustMoved)
+{
+    WriteTree("", {{"one\\a.txt", "1"}, {"two\\A.TXT", "2"}});
+    Copy({"one\\a.txt", "two\\A.TXT"}, "to\\", {.overwrite = {.ask = false}, .removeSource = true});
+    EXPECT_THAT(Told(), HasSubstr("left out"));
+    EXPECT_EQ(ReadTree(""), (Tree{{"to\\a.txt", "1"}, {"two\\a.txt", "2"}}));
+}
+
 TEST_F(CopyStep, GivesUpTheOldTargetFirstOnlyWhenThatMakesRoom)
 {
     WriteTestFile("a.txt", "0123456789");
