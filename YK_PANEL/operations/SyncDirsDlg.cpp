@@ -50,7 +50,7 @@ bool CSyncDirsDlg::OnInitDialog()
 
 void CSyncDirsDlg::ShowMore(bool collapse)
 {
-    // A second comparison keeps the height that the user has chosen.
+    // A second comparison keeps the size that the user has chosen.
     if (!collapse && !m_collapsed)
         return;
     m_collapsed = collapse;
@@ -66,12 +66,19 @@ void CSyncDirsDlg::OnSize()
     status.SendMessage(WM_SIZE);
     if (m_collapsed)
         return;
-    const int margin = m_lists[CSynchronizer::kOwn].GetRectInParent().left;
-    for (const CListBox& list : m_lists) {
-        CRect place = list.GetRectInParent();
-        place.bottom = status.GetRectInParent().top - margin;
-        list.MoveWindow(place);
-    }
+    const CRect own = m_lists[CSynchronizer::kOwn].GetRectInParent();
+    const int margin = own.left;
+    const int right = GetClientRect().right - margin;
+    const int width = (right - own.left - margin) / 2;
+    const int bottom = status.GetRectInParent().top - margin;
+    m_lists[CSynchronizer::kOwn].MoveWindow(CRect(own.left, own.top, own.left + width, bottom));
+    m_lists[CSynchronizer::kOther].MoveWindow(CRect(right - width, own.top, right, bottom));
+
+    const CRect label = GetDlgItem(IDC_OWN_LABEL).GetRectInParent();
+    GetDlgItem(IDC_OTHER_LABEL).MoveWindow(CRect(right - width, label.top, right, label.bottom));
+    const CRect line = GetDlgItem(IDC_SHORT_FORM_END).GetRectInParent();
+    GetDlgItem(IDC_SHORT_FORM_END).MoveWindow(CRect(line.left, line.top, right, line.bottom));
+    Invalidate();
 }
 
 void CSyncDirsDlg::OnGetMinMaxInfo(MINMAXINFO& info) const
@@ -79,9 +86,8 @@ void CSyncDirsDlg::OnGetMinMaxInfo(MINMAXINFO& info) const
     if (!m_leastSize)
         return;
     info.ptMinTrackSize = {m_leastSize->cx, m_leastSize->cy};
-    info.ptMaxTrackSize.x = m_leastSize->cx;
     if (m_collapsed)
-        info.ptMaxTrackSize.y = m_leastSize->cy;
+        info.ptMaxTrackSize = info.ptMinTrackSize;
 }
 
 void CSyncDirsDlg::ShowCurrentObject(const CString& directory)

@@ -113,7 +113,7 @@ TEST_P(EntryObject, NeverClaimsToHaveStoredWhatItHasNot)
     // A copy that is cancelled closes its target and then removes it.
     COpenObject file(entry, OpenMode::Create);
     EXPECT_TRUE(file.Write("half", 4) && file.Close());
-    EXPECT_EQ(entry.Size(), 4u);
+    EXPECT_EQ(entry.GetSize(), 4u);
     EXPECT_TRUE(entry.Remove());
     ExpectJudgeAgrees();
 }
