@@ -40,7 +40,7 @@ constexpr TopicTitle kTopicTitles[] = {
     {HID_HEADER_FOOTER, "Header and footer"},
     {HID_CONFIG_GENERAL, "Configuration: General"},
     {HID_CONFIG_SCREEN, "Configuration: Screen"},
-    {HID_CONFIG_COLORS, "Configuration: Colours"},
+    {HID_CONFIG_COLORS, "Configuration: Colour"},
 };
 
 // Font sizes are in half points, distances in twips.
