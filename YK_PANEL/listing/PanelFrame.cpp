@@ -35,6 +35,7 @@ const MessageMap& CYkFrame::GetMessageMap() const
                                       .Command(ID_FILES_DELETE_BY_NAME, &CYkFrame::RunDeleteCommand)
                                       .Command(ID_CMDLINE_BUILT_IN, &CYkFrame::OnBuiltInCommand)
                                       .Command(ID_FILES_MAKE_DIRECTORY, &CYkFrame::OnMakeDirectory)
+                                      .Command(ID_COMMANDS_COMPARE_FILES, &CYkFrame::OnCompareFiles)
                                       .Command(ID_DISK_FORMAT, &CYkFrame::OnFormatDiskette)
                                       .Command(ID_DISK_LABEL, &CYkFrame::OnVolumeLabel)
                                       .Command(ID_COMMANDS_SYSTEM_INFO, &CYkFrame::OnSystemInfo)

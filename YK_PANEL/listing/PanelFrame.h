@@ -41,6 +41,9 @@ private:
     CPanelListBox* GetFilePanelList() const;
     void OnUpdateColumnSort(CCmdUI& ui);
 
+    // compare/PanelFrameCompare.cpp
+    void OnCompareFiles();
+
     // dialogs/PanelFrameDialogs.cpp
     void OnMakeDirectory();
     void OnFormatDiskette();

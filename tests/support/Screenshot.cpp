@@ -85,8 +85,16 @@ std::string Screenshot(std::string_view name, Window window)
 
 COLORREF ColorAt(Window window, POINT point)
 {
+    return ColorsIn(window, {point.x, point.y, point.x + 1, point.y + 1}).front();
+}
+
+std::vector<COLORREF> ColorsIn(Window window, RECT area)
+{
     FinishPainting();
-    ClientToScreen(window, &point);
-    const std::string pixel = CaptureScreen({point.x, point.y, point.x + 1, point.y + 1});
-    return RGB(pixel[2], pixel[1], pixel[0]);
+    MapWindowPoints(window, nullptr, reinterpret_cast<POINT*>(&area), 2);
+    const std::string pixels = CaptureScreen(area);
+    std::vector<COLORREF> colors;
+    for (size_t at = 0; at < pixels.size(); at += kBytesPerPixel)
+        colors.push_back(RGB(pixels[at + 2], pixels[at + 1], pixels[at]));
+    return colors;
 }

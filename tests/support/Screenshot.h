@@ -8,3 +8,5 @@ std::string Screenshot(std::string_view name, Window window = {});
 
 /// The colour on the screen at a point of the window's client area, once the window has painted itself.
 COLORREF ColorAt(Window window, POINT point);
+/// The same for a whole area, row by row from the top.
+std::vector<COLORREF> ColorsIn(Window window, RECT area);

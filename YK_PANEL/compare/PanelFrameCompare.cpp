@@ -1,0 +1,7 @@
+#include "compare/CompareFilesDlg.h"
+#include "listing/PanelFrame.h"
+
+void CYkFrame::OnCompareFiles()
+{
+    CCompareFilesDlg().DoModal();
+}
