@@ -31,7 +31,7 @@ protected:
         static const MessageMap map = [this]() -> MessageMap {
             MessageMapFor<TestPanel> entries(CYKView::GetMessageMap());
             for (const UINT id : {ID_FILES_COPY, ID_FILES_COPY_BY_NAME, ID_PANEL_SORT_SIZE, ID_PANEL_DRIVE,
-                                  ID_FILES_MOVE, ID_PANEL_INVERT_SELECTION})
+                                  ID_FILES_MOVE, ID_FILES_DELETE, ID_PANEL_INVERT_SELECTION})
                 entries.Command(id, [](TestPanel& panel, UINT command) { panel.commands.push_back(command); });
             entries.On<WM_KEYDOWN>([](TestPanel& panel, UINT key) { panel.keys.push_back(key); });
             entries.Command(ID_CMDLINE_BUILT_IN, [](TestPanel& panel) {

@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kBlanks = " \t";
 constexpr UINT kCtrlA = 1;
+/// Newer edit controls erase a word for it, which may be part of the prompt.
+constexpr UINT kCtrlBackspace = 0x7F;
 
 bool IsPanelKey(UINT key)
 {
@@ -161,6 +163,7 @@ void CYKCmdLine::OnChar(UINT character)
     case VK_RETURN:
     case VK_TAB:
     case '\n':
+    case kCtrlBackspace:
         break;
     case VK_ESCAPE:
         SetTypedText("");

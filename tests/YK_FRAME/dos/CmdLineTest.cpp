@@ -65,7 +65,7 @@ TEST_F(CmdLine, PanelKeysAndAnEmptyEnterGoToThePane)
 
 TEST_F(CmdLine, KeepsTheKeysOfTypingFromTheAccelerators)
 {
-    PressKeys("Multiply A Multiply");
+    PressKeys("Multiply X Ctrl+A Delete A Multiply");
     EXPECT_EQ(Text(), "C:\\HERE>a*");
     EXPECT_THAT(Pane().commands, ElementsAre(ID_PANEL_INVERT_SELECTION));
 
