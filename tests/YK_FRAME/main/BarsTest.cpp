@@ -92,6 +92,7 @@ TEST_F(Bars, TheFunctionKeysFollowTheHeldKeysAndPressTheirKey)
 TEST_F(Bars, ANarrowFunctionKeyBarDropsTheLastKeys)
 {
     const Window bar = Bar(ID_VIEW_BUTTON_BAR);
+    Main().MoveWindow(CRect(0, 0, 640, 480));
     EXPECT_EQ(bar.Descendants().size(), 10u);
     Main().MoveWindow(CRect(0, 0, 300, 500));
     const std::vector<Window> buttons = bar.Descendants();
