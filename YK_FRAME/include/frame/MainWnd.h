@@ -100,6 +100,8 @@ private:
     void StorePlacement() const;
     void OnTimer();
     void OnClose();
+    void OnEndSession(bool ending);
+    void StoreActiveColumn() const;
     void OnDestroy();
 
     // MainWndBars.cpp

@@ -112,9 +112,24 @@ void CYKMainWnd::OnClose()
 {
     if (AfxGetRegistry()->confirmations.exit && AfxMessageBox(IDS_CONFIRM_EXIT, MB_YESNO | MB_ICONQUESTION) != IDYES)
         return;
+    StoreActiveColumn();
+    CMDIFrameWnd::OnClose();
+}
+
+void CYKMainWnd::OnEndSession(bool ending)
+{
+    if (!ending)
+        return;
+    StoreActiveColumn();
+    CMDIFrameWnd::OnEndSession(ending);
+    // Windows may end the process as soon as this returns, before the settings would store themselves.
+    AfxGetRegistry()->StoreSettings(false);
+}
+
+void CYKMainWnd::StoreActiveColumn() const
+{
     if (const CYKPaneInfo* cell = GetActiveCell())
         AfxGetApp()->WriteProfileInt(kSection, kActiveColumnEntry, cell->GetColumn());
-    CMDIFrameWnd::OnClose();
 }
 
 void CYKMainWnd::OnDestroy()

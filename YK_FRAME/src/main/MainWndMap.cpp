@@ -17,6 +17,7 @@ const MessageMap& CYKMainWnd::GetMessageMap() const
             .On<WM_GETMINMAXINFO>(&Self::OnGetMinMaxInfo)
             .On<WM_TIMER>(&Self::OnTimer)
             .On<WM_CLOSE>(&Self::OnClose)
+            .On<WM_ENDSESSION>(&Self::OnEndSession)
             .On<WM_DESTROY>(&Self::OnDestroy);
 
         // Bars

@@ -70,3 +70,11 @@ TEST_F(MainWnd, ClosesOnlyOnYesAndThenStoresTheActiveColumn)
     EXPECT_FALSE(window.Exists());
     EXPECT_EQ(m_app.GetProfileInt("Settings", "Col", -1), kLeftColumn);
 }
+
+TEST_F(MainWnd, StoresItsSettingsWhenWindowsShutsDown)
+{
+    Run(ID_LEFT_TREE);
+    Main().SendMessage(WM_ENDSESSION, TRUE);
+    EXPECT_EQ(m_app.GetProfileInt("Settings", "Col", -1), kLeftColumn);
+    EXPECT_EQ(m_app.GetProfileInt("settings\\windows", "Type 00", 0), ID_PANEL_TREE);
+}
