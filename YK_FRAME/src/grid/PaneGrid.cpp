@@ -227,7 +227,9 @@ bool CPaneGrid::ShowColumn(int column)
         return true;
     for (const int row : {kTopRow, kBottomRow})
         SetVisible(Cell(column, row), rows[row]);
-    return IsColumnVisible(column) || ShowPane(true, column, kTopRow);
+    // A cell that held an editor last has no file to open one with.
+    return IsColumnVisible(column) || ShowPane(true, column, kTopRow) ||
+           OpenPane(column, kTopRow, ID_PANEL_BRIEFPANEL, PaneStyle::Plain);
 }
 
 bool CPaneGrid::HideRows(int column)

@@ -78,3 +78,11 @@ TEST_F(MainWnd, StoresItsSettingsWhenWindowsShutsDown)
     EXPECT_EQ(m_app.GetProfileInt("Settings", "Col", -1), kLeftColumn);
     EXPECT_EQ(m_app.GetProfileInt("settings\\windows", "Type 00", 0), ID_PANEL_TREE);
 }
+
+TEST_F(MainWnd, AColumnWhoseEditorWasClosedComesBackAsAPanel)
+{
+    PutCursorOn(kRightColumn, "a.txt");
+    for (const UINT command : {ID_PANEL_EDIT, ID_FILE_CLOSE, ID_WINDOW_TOGGLE_RIGHT})
+        Run(command);
+    EXPECT_THAT(Shown(), testing::ElementsAre(ID_PANEL_BRIEFPANEL, ID_PANEL_BRIEFPANEL));
+}
