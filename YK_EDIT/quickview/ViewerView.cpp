@@ -1,7 +1,7 @@
 #include "quickview/ViewerView.h"
 
+#include "frame/MainWnd.h"
 #include "frame/PaneText.h"
-#include "frame/YKFrameWnd.h"
 #include "framework/Document.h"
 #include "framework/MessageMap.h"
 #include "obj/Registry.h"
@@ -56,8 +56,14 @@ int CViewerView::OnCreate()
 void CViewerView::OnInitialUpdate()
 {
     CYKView::OnInitialUpdate();
-    if (CUnknownObject* object = GetNeighbourObject())
-        ShowObject(*object);
+    CUnknownObject* underCursor = GetNeighbourObject();
+    if (CUnknownObject* named = GetYKMainWnd()->GetObjectA()) {
+        // A file that the user has named stays until the neighbour's cursor moves.
+        m_lastShown = underCursor ? PathOf(*underCursor) : CString();
+        ShowObject(*named);
+    } else if (underCursor) {
+        ShowObject(*underCursor);
+    }
 }
 
 CUnknownObject* CViewerView::GetNeighbourObject() const

@@ -74,6 +74,17 @@ TEST_F(Viewing, TheQuickViewFollowsTheCursorAndNeverSaves)
     EXPECT_SOON(!viewer.Exists());
 }
 
+TEST_F(Viewing, ShiftF3OutsideAListShowsTheNamedFile)
+{
+    PressKeys("Ctrl+L Tab Shift+F3");
+    WaitForWindow("Open");
+    ASSERT_SOON(FocusedWindow().ClassName() == "Edit");
+    TypeText("short.txt");
+    PressKeys("Enter");
+    ASSERT_SOON(!m_main.Descendants(kQuickView.windowClass).empty());
+    EXPECT_SOON(Window(GetParent(m_main.Descendants(kQuickView.windowClass).front())).Text().ends_with("short.txt"));
+}
+
 TEST_F(Viewing, F4InTheInformationPaneWritesTheDescriptionThatThePaneThenShows)
 {
     PressKeys("Ctrl+L Tab F4");
