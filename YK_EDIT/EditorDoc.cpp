@@ -4,6 +4,7 @@
 #include "framework/File.h"
 #include "framework/MessageMap.h"
 #include "hex/HexView.h"
+#include "obj/PathNode.h"
 #include "obj/UnknownObject.h"
 #include "print/PageSetup.h"
 #include "resources/EditorIds.h"
@@ -59,7 +60,7 @@ void CEditorDoc::SwitchView(ViewKind kind)
 bool CEditorDoc::OnNewDocument()
 {
     const CUnknownObject* object = GetActiveObject();
-    return object && object->IsFile() && OpenPanelFile();
+    return object && object->IsFile() && !object->GetPathNode()->IsClient() && OpenPanelFile();
 }
 
 bool CEditorDoc::OpenPanelFile()

@@ -3,6 +3,7 @@
 #include "framework/MessageMap.h"
 #include "framework/WinApp.h"
 #include "listing/PanelView.h"
+#include "obj/DiskObjects.h"
 #include "resources/PanelIds.h"
 
 namespace {
@@ -110,8 +111,7 @@ bool CYkFrame::CanStartOperation(OperationSource source)
 CString CYkFrame::GetActiveDiskFile()
 {
     const CUnknownObject* object = GetActiveObject();
-    const bool onDisk = object && object->Type() == obType::File && !object->GetPathNode()->IsClient();
-    return onDisk ? object->GetFullName() : CString();
+    return object && IsDiskFile(*object) ? object->GetFullName() : CString();
 }
 
 void CYkFrame::OnUpdateColumnSort(CCmdUI& ui)

@@ -20,16 +20,6 @@ bool AreSurelyTwoFiles(CUnknownObject& one, CUnknownObject& other)
 
 } // namespace
 
-bool IsDiskFile(const CUnknownObject& object)
-{
-    return object.Type() == obType::File && !object.GetPathNode()->IsClient();
-}
-
-bool IsDiskDirectory(const CUnknownObject& object)
-{
-    return object.Type() == obType::Directory && !object.GetPathNode()->IsClient();
-}
-
 bool IsOnDiskette(const CString& path)
 {
     return StartsWithNoCase(path, "A:") || StartsWithNoCase(path, "B:");

@@ -1,12 +1,10 @@
 #pragma once
 
+#include "obj/DiskObjects.h"
 #include "obj/PathNode.h"
 
 // What the operations need to know about their sources and targets before they touch them.
 
-/// Whether the object is a file of this PC's file system, to which the system's own calls apply.
-bool IsDiskFile(const CUnknownObject& object);
-bool IsDiskDirectory(const CUnknownObject& object);
 bool IsOnDiskette(const CString& path);
 
 /// Whether the object takes others in: a directory, or an archive or disk image that has been opened.

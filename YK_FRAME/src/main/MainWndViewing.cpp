@@ -6,6 +6,7 @@
 #include "framework/ScopedValue.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
+#include "obj/DiskObjects.h"
 #include "obj/ObjectManager.h"
 #include "obj/OpenObject.h"
 #include "resources/FrameIds.h"
@@ -41,7 +42,7 @@ NodeRef AskForFile(PathMode mode)
 void CYKMainWnd::OnView(UINT command)
 {
     const CUnknownObject* object = GetActiveObject();
-    if (!object || object->Type() != obType::File)
+    if (!object || !IsDiskFile(*object))
         return;
 
     if (command == ID_PANEL_EDIT || command == ID_PANEL_VIEW) {

@@ -3,8 +3,8 @@
 #include "frame/EditorList.h"
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
+#include "obj/DiskObjects.h"
 #include "obj/Registry.h"
-#include "obj/UnknownObject.h"
 #include "programs/EditorsDlg.h"
 #include "util/FileName.h"
 
@@ -44,7 +44,7 @@ void CYKMainWnd::DoEdit()
 {
     CYKFrameWnd* frame = GetActivePane();
     const CUnknownObject* object = frame ? frame->GetActiveObject() : nullptr;
-    if (!object || object->Type() != obType::File)
+    if (!object || !IsDiskFile(*object))
         return;
     const CString path = object->GetFullName();
     if (!path.IsEmpty() && !StartOutsideEditor(path))

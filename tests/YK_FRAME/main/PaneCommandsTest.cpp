@@ -133,3 +133,14 @@ TEST_F(PaneCommands, ViewByNameCreatesNothingAndEditByNameTheFile)
     EXPECT_EQ(Editor().GetTitle(), "new.txt");
     EXPECT_EQ(Main().GetObjectA(), nullptr);
 }
+
+TEST_F(PaneCommands, AFileOfTheLinkedPcIsNotTakenForItsNamesakeHere)
+{
+    PutCursorOn(kRightColumn, "a.txt");
+    Panel(kRightColumn).cursor->SetClient(true);
+    for (const UINT command : {ID_FILES_EDIT, ID_FILES_VIEW_IN_EDITOR, ID_PANEL_EDIT}) {
+        Run(command);
+        EXPECT_THAT(Shown(), ElementsAre(ID_PANEL_BRIEFPANEL, ID_PANEL_BRIEFPANEL));
+    }
+    Panel(kRightColumn).cursor->SetClient(false);
+}
