@@ -21,6 +21,7 @@ public:
 
     /// Has the main window run what was typed, and clears it; false when nothing was.
     bool DoDosCommand();
+    void MoveCaretToEnd();
 
     /// Keeps the keys of typing from the accelerator tables.
     bool PreTranslateMessage(MSG& message) override;
@@ -34,7 +35,6 @@ private:
     CYKMainWnd& MainWnd() const;
     CString GetTypedText() const;
     void SetTypedText(const CString& text);
-    void MoveCaretToEnd();
     bool NeedsKey(UINT key) const;
 
     void OnKeyDown(UINT key);

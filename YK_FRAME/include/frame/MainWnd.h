@@ -50,8 +50,6 @@ public:
 
     // Layout
     void RecalcLayout() override;
-    void LockRecalcLayout() { m_layoutLocked = true; }
-    void UnlockRecalcLayout() { m_layoutLocked = false; }
     void SetDefaultSplitters();
     const CSplitterLayout& GetSplitters() const { return m_splitters; }
     CYKClientWnd* GetClientWnd() const { return m_clientWnd.get(); }
@@ -93,6 +91,9 @@ private:
     friend CYKClientWnd;
     friend CYKFrameWnd;
 
+    /// Which neighbour of the active pane is shown or hidden.
+    enum class Neighbour { OtherRow, OtherColumn };
+
     // MainWnd.cpp
     int OnCreate(CREATESTRUCT& creation);
     void OnSize(UINT type, CSize client);
@@ -114,6 +115,7 @@ private:
     void OnDriveComboSelChange();
 
     // MainWndLayout.cpp
+    bool OnCreateChild(CYKFrameWnd& frame) { return m_grid.Bind(frame); }
     bool CreatePaneOfKind(PaneKind kind) override;
     bool CanClosePane(CYKFrameWnd& frame) override;
     bool CanHidePane(CYKFrameWnd& frame) override;
@@ -142,6 +144,7 @@ private:
     void ToggleOtherPane(PaneKind kind, PaneKind& replacedKind);
     void OnToggleInfo();
     void OnToggleDirInfo();
+    void OnWindowShowPanes(Neighbour neighbour);
     void OnTwoPanels();
     void OnUpdateTwoPanels(CCmdUI& ui);
     void OnSplitPanel();

@@ -73,6 +73,7 @@ private:
     void ShowAnyPaneBut(const CYKPaneInfo& except);
 
     bool CreatePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style);
+    bool ReopenPane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style);
     bool ReplacePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style);
     void PaneInitialUpdate(CYKPaneInfo& cell);
     bool ClosePane(CYKPaneInfo& cell);

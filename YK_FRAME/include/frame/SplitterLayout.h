@@ -47,6 +47,8 @@ public:
 
 private:
     static constexpr int Middle(int extent) { return (extent - kSplitterSize) / 2; }
+    void MiddleHSplitter() { m_columnSplit = Middle(m_client.cx); }
+    void MiddleVSplitter(int column) { m_rowSplit[column] = Middle(m_client.cy); }
 
     bool IsOnRowHandle(const CYKPaneInfo& cell, CPoint point) const;
     SplitterHit HitLoneColumn(const CYKPaneInfo& cell, CPoint point) const;

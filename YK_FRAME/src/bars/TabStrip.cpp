@@ -88,9 +88,9 @@ void CYKTabStrip::SelectByID(UINT id)
         SetCurSel(static_cast<int>(tab - m_tabs.begin()));
 }
 
-void CYKTabStrip::Step(int places)
+void CYKTabStrip::Choose(int index)
 {
-    if (const int index = m_selected + places; index >= 0 && index < std::ssize(m_tabs)) {
+    if (index >= 0 && index < std::ssize(m_tabs)) {
         SetCurSel(index);
         SendTabCommand(m_tabs[index].id);
     }
@@ -136,10 +136,8 @@ void CYKTabStrip::OnLButtonUp(UINT, CPoint point)
         return;
     const std::optional<int> tab = TabFromPoint(point);
     ReleaseCapture();
-    if (tab) {
-        SetCurSel(*tab);
-        SendTabCommand(m_tabs[*tab].id);
-    }
+    if (tab)
+        Choose(*tab);
 }
 
 void CYKTabStrip::OnCaptureChanged()
@@ -221,15 +219,18 @@ void CYKTabStrip::DrawTab(const CDC& dc, int index, const CRect& rect) const
     const CPoint bottomRight(rect.right, bottom);
 
     const POINT corners[] = {topLeft, bottomLeft, bottomRight, topRight};
-    FillPolygon(dc, corners, selected ? COLOR_BTNHIGHLIGHT : COLOR_BTNFACE,
-                selected ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW);
+    FillPolygon(dc, corners, COLOR_BTNFACE, selected ? COLOR_WINDOWFRAME : COLOR_BTNSHADOW);
     // The selected tab is open towards the panes above it.
     if (selected)
-        DrawLine(dc, topLeft + CSize(1, 0), topRight, COLOR_BTNHIGHLIGHT);
+        DrawLine(dc, topLeft + CSize(1, 0), topRight, COLOR_BTNFACE);
 
     // A text that does not fit shows the end that the neighbour does not cover.
-    const CRect text(bottomLeft.x, rect.top, rect.right, bottom);
-    const bool fits = m_tabs[index].textWidth <= text.Width();
+    CRect text(bottomLeft.x, rect.top, rect.right, bottom);
+    const bool fits = m_tabs[index].textWidth < rect.Width() - 2 * TabLayout::kTextMargin;
+    if (!fits && index <= m_selected)
+        text.left += TabLayout::kTextMargin;
+    else if (!fits)
+        text.right -= TabLayout::kTextMargin;
     const UINT alignment = fits ? DT_CENTER : index <= m_selected ? DT_LEFT : DT_RIGHT;
     dc.DrawText(m_tabs[index].text, text, alignment | DT_SINGLELINE | DT_VCENTER);
 }

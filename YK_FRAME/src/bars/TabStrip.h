@@ -16,8 +16,9 @@ public:
     int GetHeight() const { return m_layout.StripHeight(); }
 
     void SelectByID(UINT id);
-    /// Chooses the tab so many places to the right of the selected one, if there is one.
-    void Step(int places);
+    // These choose the tab beside the selected one, if there is one.
+    void SelectPrev() { Choose(m_selected - 1); }
+    void SelectNext() { Choose(m_selected + 1); }
 
 protected:
     const MessageMap& GetMessageMap() const override;
@@ -35,6 +36,7 @@ private:
 
     void AddTabs(const CMenu& items, const CDC& dc);
     void SetCurSel(int index);
+    void Choose(int index);
     std::vector<CRect> PlaceTabs() const;
     std::optional<int> TabFromPoint(CPoint point) const;
     void RunMenu();

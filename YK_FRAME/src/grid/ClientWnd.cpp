@@ -20,6 +20,11 @@ HCURSOR CursorFor(const SplitterHit& hit)
                                                : (right ? VerticalAndRight : Vertical));
 }
 
+void SetSplitterCursor(const SplitterHit& hit)
+{
+    SetCursor(CursorFor(hit));
+}
+
 CBrush HalftoneBrush()
 {
     constexpr WORD kEven = 0x5555;
@@ -34,15 +39,16 @@ CBrush HalftoneBrush()
 const MessageMap& CYKClientWnd::GetMessageMap() const
 {
     // The sunken edge counts as client area: it holds the outer panes' borders, and hidden panes are pulled from it.
-    static const MessageMap map = MessageMapFor<CYKClientWnd>(CWnd::GetMessageMap())
-                                      .On<WM_NCHITTEST>([](CYKClientWnd&) { return HTCLIENT; })
-                                      .On<WM_NCPAINT>([](CYKClientWnd& self) { self.PaintBorders(); })
-                                      .On<WM_PAINT>(&CYKClientWnd::OnPaint)
-                                      .On<WM_LBUTTONDOWN>(&CYKClientWnd::OnLButtonDown)
-                                      .On<WM_MOUSEMOVE>(&CYKClientWnd::OnMouseMove)
-                                      .On<WM_LBUTTONUP>(&CYKClientWnd::OnLButtonUp)
-                                      .On<WM_CAPTURECHANGED>(&CYKClientWnd::OnCaptureChanged)
-                                      .On<WM_SETCURSOR>(&CYKClientWnd::OnSetCursor);
+    static const MessageMap map =
+        MessageMapFor<CYKClientWnd>(CWnd::GetMessageMap())
+            .On<WM_NCHITTEST>([](CYKClientWnd&) { return HTCLIENT; })
+            .On<WM_NCPAINT>([](CYKClientWnd& self) { self.PaintBorders(); })
+            .On<WM_PAINT>(&CYKClientWnd::OnPaint)
+            .On<WM_LBUTTONDOWN>(&CYKClientWnd::OnLButtonDown)
+            .On<WM_MOUSEMOVE>(&CYKClientWnd::OnMouseMove)
+            .On<WM_LBUTTONUP>([](CYKClientWnd& self, UINT, CPoint point) { self.StopTracking(point); })
+            .On<WM_CAPTURECHANGED>(&CYKClientWnd::OnCaptureChanged)
+            .On<WM_SETCURSOR>(&CYKClientWnd::OnSetCursor);
     return map;
 }
 
@@ -84,11 +90,14 @@ void CYKClientWnd::OnLButtonDown(UINT, CPoint point)
 {
     // The MDI client's class gets no double clicks.
     const DWORD now = GetMessageTime();
-    if (const auto last = std::exchange(m_lastClickTime, now); last && now - *last < GetDoubleClickTime()) {
+    if (const auto last = std::exchange(m_lastClickTime, now); last && now - *last < GetDoubleClickTime())
         m_mainWnd.SetDefaultSplitters();
-        return;
-    }
+    else
+        StartTracking(point);
+}
 
+void CYKClientWnd::StartTracking(CPoint point)
+{
     const SplitterHit hit = HitTest(point);
     if (!hit) {
         ReleaseCapture();
@@ -100,7 +109,7 @@ void CYKClientWnd::OnLButtonDown(UINT, CPoint point)
     // Painting that came later would spoil the tracker, which is erased by inverting it again.
     RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
     PaintTracker(m_mainWnd.GetSplitters().TrackerLines(hit, point));
-    SetCursor(CursorFor(hit));
+    SetSplitterCursor(hit);
 }
 
 void CYKClientWnd::OnMouseMove(UINT, CPoint point)
@@ -114,10 +123,10 @@ void CYKClientWnd::OnMouseMove(UINT, CPoint point)
     const SplitterHit hit = reach.PtInRect(point) ? HitTest(point) : SplitterHit();
     if (!hit && HasCapture())
         ReleaseCapture();
-    SetCursor(CursorFor(hit));
+    SetSplitterCursor(hit);
 }
 
-void CYKClientWnd::OnLButtonUp(UINT, CPoint point)
+void CYKClientWnd::StopTracking(CPoint point)
 {
     const std::optional<SplitterHit> drag = m_drag;
     ReleaseCapture();

@@ -22,12 +22,14 @@ private:
     void OnPaint();
     void OnLButtonDown(UINT keys, CPoint point);
     void OnMouseMove(UINT keys, CPoint point);
-    void OnLButtonUp(UINT keys, CPoint point);
     void OnCaptureChanged(HWND gaining);
     LRESULT OnSetCursor(HWND window, int, UINT);
 
     void PaintBorders() const;
     SplitterHit HitTest(CPoint point) const;
+    void StartTracking(CPoint point);
+    /// Applies the drag, if there is one. Losing the mouse drops it.
+    void StopTracking(CPoint point);
     /// Erases the lines drawn last and draws these.
     void PaintTracker(std::vector<CRect> lines);
 

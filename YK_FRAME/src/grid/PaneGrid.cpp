@@ -114,16 +114,7 @@ bool CPaneGrid::OpenPane(int column, int row, PaneKind kind, PaneStyle style)
     if (kind == kOwnKind)
         kind = cell.m_kind;
 
-    if (!cell.IsEmpty() && kind == cell.m_kind && kind != ID_PANEL_EDIT) {
-        cell.m_style = style;
-        if (cell.m_visible)
-            m_site.ActivatePane(*cell.m_frame);
-        else
-            PaneInitialUpdate(cell);
-        return true;
-    }
-
-    if (cell.IsEmpty() ? CreatePane(cell, kind, style) : ReplacePane(cell, kind, style))
+    if (cell.IsEmpty() ? CreatePane(cell, kind, style) : ReopenPane(cell, kind, style))
         return true;
     if (VisibleCount() == 0)
         ShowAnyPaneBut(cell);
@@ -147,6 +138,18 @@ bool CPaneGrid::CreatePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style)
     for (const CYKPaneInfo& was : before)
         SetVisible(Cell(was.m_column, was.m_row), was.m_visible);
     return false;
+}
+
+bool CPaneGrid::ReopenPane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style)
+{
+    if (kind != cell.m_kind || kind == ID_PANEL_EDIT)
+        return ReplacePane(cell, kind, style);
+    cell.m_style = style;
+    if (cell.m_visible)
+        m_site.ActivatePane(*cell.m_frame);
+    else
+        PaneInitialUpdate(cell);
+    return true;
 }
 
 bool CPaneGrid::ReplacePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style)

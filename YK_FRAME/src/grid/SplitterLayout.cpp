@@ -28,8 +28,9 @@ void CSplitterLayout::Fit(CSize client)
 {
     if (!std::exchange(m_placed, true)) {
         m_client = client;
-        m_columnSplit = Middle(client.cx);
-        std::ranges::fill(m_rowSplit, Middle(client.cy));
+        MiddleHSplitter();
+        MiddleVSplitter(kLeftColumn);
+        MiddleVSplitter(kRightColumn);
     }
     m_columnSplit = FitSplit(m_columnSplit, m_client.cx, client.cx);
     for (int& split : m_rowSplit)
@@ -166,7 +167,7 @@ void CSplitterLayout::DragColumnAway(int column)
     // A column that was pulled in all the way takes the other's place; the window is never left empty.
     const bool otherShows = m_grid.IsColumnVisible(Other(column)) || m_grid.ShowSomething(true, Other(column));
     if (otherShows && m_grid.ShowSomething(false, column))
-        m_columnSplit = Middle(m_client.cx);
+        MiddleHSplitter();
 }
 
 void CSplitterLayout::ApplyRowDrag(int column)
@@ -182,5 +183,5 @@ void CSplitterLayout::ApplyRowDrag(int column)
 void CSplitterLayout::DragRowAway(int column, int row)
 {
     if (m_grid.ShowPane(true, column, Other(row)) && m_grid.ShowPane(false, column, row))
-        m_rowSplit[column] = Middle(m_client.cy);
+        MiddleVSplitter(column);
 }

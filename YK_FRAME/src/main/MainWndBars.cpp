@@ -5,6 +5,7 @@
 #include "bars/TabBar.h"
 #include "drives/DriveCombo.h"
 #include "frame/ButtonBar.h"
+#include "frame/SearchKeys.h"
 #include "frame/Shell.h"
 #include "frame/YKView.h"
 #include "framework/ToolBar.h"
@@ -72,7 +73,7 @@ BarChange ChangeBar(CFrameWnd* frame, UINT barId, BarChange change)
 int HeldLayer()
 {
     for (const int key : {VK_CONTROL, VK_SHIFT, VK_MENU}) {
-        if (GetKeyState(key) < 0)
+        if (IsKeyHeld(key))
             return key;
     }
     return 0;

@@ -141,15 +141,23 @@ void CYKMainWnd::OnToggleDirInfo()
 
 // Showing and hiding
 
-void CYKMainWnd::OnTwoPanels()
+void CYKMainWnd::OnWindowShowPanes(Neighbour neighbour)
 {
     const CYKPaneInfo* cell = GetActiveCell();
     if (!cell)
         return;
     const HWND active = *cell->GetFrame();
-    m_grid.ShowSomething(!cell->IsHNeighbourVisible(), Other(cell->GetColumn()));
+    if (neighbour == Neighbour::OtherColumn)
+        m_grid.ShowSomething(!cell->IsHNeighbourVisible(), Other(cell->GetColumn()));
+    else
+        ShowPane(!cell->IsVNeighbourVisible(), cell->GetColumn(), Other(cell->GetRow()));
     m_activateAfterLayout = active;
     RecalcLayout();
+}
+
+void CYKMainWnd::OnTwoPanels()
+{
+    OnWindowShowPanes(Neighbour::OtherColumn);
     for (const int column : {kLeftColumn, kRightColumn})
         AfxGetRegistry()->window.columnShown[column] = m_grid.At(column, kTopRow).IsVisible();
 }
@@ -162,13 +170,7 @@ void CYKMainWnd::OnUpdateTwoPanels(CCmdUI& ui)
 
 void CYKMainWnd::OnSplitPanel()
 {
-    const CYKPaneInfo* cell = GetActiveCell();
-    if (!cell)
-        return;
-    const HWND active = *cell->GetFrame();
-    ShowPane(!cell->IsVNeighbourVisible(), cell->GetColumn(), Other(cell->GetRow()));
-    m_activateAfterLayout = active;
-    RecalcLayout();
+    OnWindowShowPanes(Neighbour::OtherRow);
 }
 
 void CYKMainWnd::OnUpdateSplitPanel(CCmdUI& ui)
@@ -207,17 +209,20 @@ void CYKMainWnd::OnOtherPane()
 
 void CYKMainWnd::OnStepTab(UINT command)
 {
-    if (const CYKPaneInfo* cell = GetActiveCell())
-        m_tabBar->GetStrip(cell->GetColumn()).Step(command == ID_WINDOW_NEXT_TAB ? 1 : -1);
+    const CYKPaneInfo* cell = GetActiveCell();
+    if (!cell)
+        return;
+    CYKTabStrip& strip = m_tabBar->GetStrip(cell->GetColumn());
+    if (command == ID_WINDOW_NEXT_TAB)
+        strip.SelectNext();
+    else
+        strip.SelectPrev();
 }
 
 void CYKMainWnd::OnFocusCmdLine()
 {
-    const CYKCmdLine& line = *GetCmdLine();
-    const int end = line.GetWindowText().GetLength();
-    line.SetFocus();
-    line.SetSel(end, end);
-    line.SendMessage(EM_SCROLLCARET);
+    GetCmdLine()->SetFocus();
+    GetCmdLine()->MoveCaretToEnd();
 }
 
 void CYKMainWnd::OnToggleMaximized()

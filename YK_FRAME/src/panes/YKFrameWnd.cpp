@@ -47,7 +47,7 @@ bool CYKFrameWnd::LoadFrame(UINT resourceId, DWORD style, HWND parent, const CCr
         document->SetActiveFrame(*this);
 
     // A pane for which no cell waits could never be placed, hidden or closed.
-    if (CYKMainWnd* mainWnd = GetMainFrame(); mainWnd && mainWnd->m_grid.Bind(*this))
+    if (CYKMainWnd* mainWnd = GetMainFrame(); mainWnd && mainWnd->OnCreateChild(*this))
         return true;
     DestroyWindow();
     return false;

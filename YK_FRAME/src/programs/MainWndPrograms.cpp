@@ -42,13 +42,12 @@ bool StartOutsideEditor(const CString& path)
 
 void CYKMainWnd::DoEdit()
 {
-    CYKFrameWnd* frame = GetActivePane();
-    const CUnknownObject* object = frame ? frame->GetActiveObject() : nullptr;
+    const CUnknownObject* object = GetActiveObject();
     if (!object || !IsDiskFile(*object))
         return;
     const CString path = object->GetFullName();
     if (!path.IsEmpty() && !StartOutsideEditor(path))
-        OnSetPanel(ID_PANEL_EDIT, kBottomRow, frame, PaneStyle::FillsWindow);
+        OnSetPanel(ID_PANEL_EDIT, kBottomRow, nullptr, PaneStyle::FillsWindow);
 }
 
 void CYKMainWnd::OnEditors()
