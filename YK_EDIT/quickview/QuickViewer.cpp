@@ -22,7 +22,7 @@ bool Load(const OutsideViewer& viewer)
 void LoadQuickViewer()
 {
     // The registered library may be one for another processor, which only its own program can load.
-    if (const std::optional<OutsideViewer> viewer = FindOutsideViewer(); viewer && !Load(*viewer))
+    if (const std::optional<OutsideViewer> viewer = FindQuickViewer(); viewer && !Load(*viewer))
         Load(GetOwnViewer());
 }
 

@@ -6,7 +6,6 @@
 #include "obj/OpenObject.h"
 #include "obj/PathNode.h"
 
-#include <direct.h>
 #include <vector>
 #include <winioctl.h>
 
@@ -101,7 +100,12 @@ bool CreateParents(const CUnknownObject& object)
 /// Unlike the system call, the runtime's also notes the directory as the current one of its drive.
 bool ChangeDirectory(const CString& path)
 {
-    return !path.IsEmpty() && _chdir(path) == 0;
+    if (path.IsEmpty() || !SetCurrentDirectoryA(path))
+        return false;
+    // The system looks for each drive's current directory in a variable such as "=C:", but leaves it to us to set it.
+    if (path[1] == ':')
+        SetEnvironmentVariableA('=' + ToUpper(path.Left(2)), path);
+    return true;
 }
 
 } // namespace

@@ -9,10 +9,10 @@
 #include "frame/Shell.h"
 #include "frame/ShellItem.h"
 #include "framework/WinApp.h"
+#include "listing/DirInfo.h"
 #include "listing/PanelListBox.h"
 #include "obj/ContainerObject.h"
 #include "resources/PanelDialogIds.h"
-#include "util/FileName.h"
 
 #include <shlobj.h>
 
@@ -41,10 +41,10 @@ void CYkFrame::OnFormatDiskette()
 
 void CYkFrame::OnVolumeLabel()
 {
-    char root[MAX_PATH];
-    if (!CFileName(CurrentDirectory()).ReturnRoot(root))
+    const CString drive = DriveOf(CurrentDirectory());
+    if (drive.IsEmpty())
         return;
-    CVolumeLabelDlg(CString(root).TrimRight("\\") + '\\', *this).DoModal();
+    CVolumeLabelDlg(drive + '\\', *this).DoModal();
     if (CYKView* view = GetPanelView())
         view->Update(false);
 }

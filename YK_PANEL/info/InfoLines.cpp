@@ -2,7 +2,6 @@
 
 #include "resources/InfoIds.h"
 #include "resources/PanelIds.h"
-#include "util/FileName.h"
 #include "util/NumberText.h"
 
 namespace {
@@ -28,12 +27,6 @@ PaneText CountedWord(uint64_t count, UINT oneId, UINT manyId)
     return PaneText::Label(FormatText(IDS_INFO_COUNTED_WORD, LoadText(count == 1 ? oneId : manyId)));
 }
 
-PaneText DriveOf(const CString& path)
-{
-    char root[MAX_PATH];
-    return PaneText::Value(CFileName(path).ReturnRoot(root) ? CString(root).TrimRight("\\") : CString());
-}
-
 PaneText Diskettes(const ObjectCounts& counts, uint64_t capacity)
 {
     return Number((counts.files * kLostPerFile + counts.bytes) / capacity + 1);
@@ -44,7 +37,7 @@ PaneText Diskettes(const ObjectCounts& counts, uint64_t capacity)
 std::vector<PaneLine> DescribeDirectory(const CDirInfo& info)
 {
     const ObjectCounts& counts = info.counts;
-    const PaneText drive = DriveOf(info.path);
+    const PaneText drive = PaneText::Value(DriveOf(info.path));
     return {
         {Label(IDS_INFO_PRODUCT)},
         {Label(IDS_INFO_MAKER)},

@@ -11,6 +11,8 @@ class CYkInfoView : public CYKView {
 public:
     void Update(bool) override;
     void Refresh(bool) override { Update(false); }
+    /// What the directory-information pane shows.
+    const SelectionCounts& GetSelectionCounts() const { return m_counts; }
 
 protected:
     const MessageMap& GetMessageMap() const override;

@@ -82,7 +82,7 @@ void CYkInfoView::DrawSelection(CDC& dc)
 {
     const CInfoPage page(dc, *this);
     const CPaneWriter& writer = page.GetWriter();
-    const std::vector<PaneLine> lines = DescribeSelection(m_counts);
+    const std::vector<PaneLine> lines = DescribeSelection(GetSelectionCounts());
     int labelWidth = 0;
     for (const PaneLine& line : lines) {
         if (line.size() > 1)

@@ -26,10 +26,8 @@ ObjectCounts CountEntries(const char* path)
     return counts;
 }
 
-void DescribeDrive(CString root, CDirInfo& info)
+void DescribeDrive(const CString& root, CDirInfo& info)
 {
-    if (!root.EndsWith("\\"))
-        root += '\\';
     ULARGE_INTEGER available;
     ULARGE_INTEGER total;
     if (GetDiskFreeSpaceEx(root, &available, &total, nullptr)) {
@@ -43,6 +41,12 @@ void DescribeDrive(CString root, CDirInfo& info)
 
 } // namespace
 
+CString DriveOf(const char* path)
+{
+    char root[MAX_PATH];
+    return CFileName(path).ReturnRoot(root) ? CString(root).TrimRight("\\") : CString();
+}
+
 void CDirInfo::Fill(const CString& directory, const ObjectCounts* knownCounts)
 {
     path = directory;
@@ -54,6 +58,6 @@ void CDirInfo::Fill(const CString& directory, const ObjectCounts* knownCounts)
 
     volumeLabel.Empty();
     serialNumber = 0;
-    if (char root[MAX_PATH]; CFileName(path).ReturnRoot(root))
-        DescribeDrive(root, *this);
+    if (const CString drive = DriveOf(path); !drive.IsEmpty())
+        DescribeDrive(drive + '\\', *this);
 }

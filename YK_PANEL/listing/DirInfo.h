@@ -3,6 +3,9 @@
 #include "PanelApi.h"
 #include "obj/PathNode.h"
 
+/// The drive ("C:") or the share on which a path lies, without a backslash at its end; empty when there is none.
+CString DriveOf(const char* path);
+
 /// What the information pane shows about a directory, its drive and the machine.
 struct YK_PANEL_API CDirInfo {
     /// Describes another directory. Its entries are counted unless `knownCounts` has them already.

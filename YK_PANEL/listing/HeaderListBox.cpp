@@ -107,19 +107,23 @@ void CHeaderListBox::FitColumn(int column)
 void CHeaderListBox::ApplyWidths()
 {
     const ScopedValue applying(m_applyingWidths, true);
-    if (IsMultiColumn()) {
-        const int width = m_widths.front();
-        SetColumnWidth(width);
-        // Titles that are no longer needed stay, out of sight: the header may be in the middle of tracking one.
-        for (int title = m_header.GetItemCount(); title * width < m_headerArea.Width(); ++title)
-            m_header.InsertItem(title, m_lastTitle, HDF_LEFT, width);
-    } else {
+    if (IsMultiColumn())
+        SetBriefColumns();
+    else
         SetHorizontalExtent(std::reduce(m_widths.begin(), m_widths.end()));
-    }
     for (int title = 0; title < m_header.GetItemCount(); ++title)
         m_header.SetItemWidth(title, m_widths[ColumnOfTitle(title)]);
     PlaceHeader();
     Invalidate();
+}
+
+void CHeaderListBox::SetBriefColumns()
+{
+    const int width = m_widths.front();
+    SetColumnWidth(width);
+    // Titles that are no longer needed stay, out of sight: the header may be in the middle of tracking one.
+    for (int title = m_header.GetItemCount(); title * width < m_headerArea.Width(); ++title)
+        m_header.InsertItem(title, m_lastTitle, HDF_LEFT, width);
 }
 
 /// The header cannot scroll, so it moves to the left with the list, and what sticks out there is cut off.

@@ -59,6 +59,7 @@ private:
     void ResizeColumn(int column, int width);
     void FitColumn(int column);
     void ApplyWidths();
+    void SetBriefColumns();
     void PlaceHeader();
     bool OnEraseBackground(HDC target);
 

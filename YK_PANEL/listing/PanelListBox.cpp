@@ -68,8 +68,7 @@ bool CPanelListBox::CreateListWindow()
     ApplyViewFont();
     DragAcceptFiles(*this, true);
     m_dropTarget.emplace(*this, [this](const std::vector<CString>& paths, CPoint point) { DropFiles(paths, point); });
-    m_setup = GetState().LoadSetup();
-    LoadPlace();
+    LoadSettings();
     return true;
 }
 
@@ -97,9 +96,10 @@ CPanelState CPanelListBox::GetState()
     return CPanelState(m_column);
 }
 
-void CPanelListBox::LoadPlace()
+void CPanelListBox::LoadSettings()
 {
     const CPanelState state = GetState();
+    m_setup = state.LoadSetup();
     const CString stored = state.LoadDirectory();
     if (!StartIn(stored)) {
         StartIn(CurrentDirectory());
@@ -212,7 +212,7 @@ void CPanelListBox::RememberCursorName()
 void CPanelListBox::PlaceCursorOnFocusName(int fallback)
 {
     // Found files may share a name, so the search starts where the cursor was.
-    const int named = m_listing.FindName(std::exchange(m_focusName, {}), fallback);
+    const int named = m_listing.FindName(m_focusName, fallback);
     SetCurSel(named != CPanelListing::kNoRow ? named : std::min(std::max(fallback, 0), GetCount() - 1));
     OnCursorMoved();
 }
@@ -234,6 +234,7 @@ bool CPanelListBox::SeekPrefix(const CString& text, bool fromNext)
 
 void CPanelListBox::OnCursorMoved()
 {
+    m_focusName.Empty();
     UpdateStatusLine();
     if (!m_listing.HasMarks())
         UpdateDirInfoPane();

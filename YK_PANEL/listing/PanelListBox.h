@@ -60,7 +60,7 @@ public:
     void Execute(CYkPathNode& item);
     /// Reads the directory again and drops the marks. `keepTop` puts the cursor on the first item.
     void Refresh(bool keepTop);
-    /// Names the item that gets the cursor when the list is filled next.
+    /// Names the item that gets the cursor when the list is filled next, unless the cursor is moved before.
     void UpDateFocusList(const char* name);
     /// In the active pane, makes the directory the process's current one and shows it on the command line.
     void MakeCurrent() const;
@@ -92,7 +92,7 @@ protected:
 private:
     // PanelListBox.cpp
     void SetupColumns();
-    void LoadPlace();
+    void LoadSettings();
     bool StartIn(const CString& path);
     void SavePlace();
     void Fill();
@@ -114,10 +114,11 @@ private:
     // PanelListBoxMarks.cpp
     void ToggleMarks(int from, int to);
     void OnMarksChanged();
-    void UpdateDirInfoPane() const;
+    void UpdateDirInfoPane();
 
     // PanelListBoxDrawing.cpp
     CString GetCellText(CUnknownObject& object, int column) const;
+    void DrawLine(const CDC& dc, const CRect& line, int row, bool underCursor) const;
     void DrawCell(const CDC& dc, const CRect& cell, CUnknownObject& object, int column) const;
     void UpdateTitle() const;
     void UpdateStatusLine() const;
@@ -135,6 +136,8 @@ private:
     void OnRButtonDown(UINT keys, CPoint point);
     void OnRButtonUp(UINT keys, CPoint point);
     void OnMouseMove(UINT keys, CPoint point);
+    void EndClick();
+    void CatchUpDirInfoPane();
     void SweepWithRightButton(CPoint point);
     void ShowContextMenu(CPoint point);
 
@@ -157,6 +160,9 @@ private:
 
     /// Where the left button went down on an item, while that may still become a drag.
     std::optional<CPoint> m_dragOrigin;
+    /// True while a press of a button is handled. Its release would interrupt a count, which therefore waits for it.
+    bool m_handlingPress = false;
+    bool m_dirInfoIsDue = false;
     /// The item that the right button was last over while held.
     int m_sweptItem = kNone;
     /// The item on which the list's own drag began, while that lasts.

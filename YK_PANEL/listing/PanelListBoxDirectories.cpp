@@ -5,6 +5,7 @@
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
 #include "framework/WinApp.h"
+#include "listing/DirInfo.h"
 #include "listing/PanelTexts.h"
 #include "obj/Alerts.h"
 #include "obj/ObjectManager.h"
@@ -103,7 +104,8 @@ void CPanelListBox::ShowDirectory(CYkPathNode& directory)
     PlaceCursorOnFocusName(0);
     UpdateTitle();
     MakeCurrent();
-    if (CYKView* neighbour = m_view.GetNextView())
+    // A directory-information pane has followed the cursor already, and its count may be long.
+    if (CYKView* neighbour = m_view.GetNextView(); neighbour && neighbour->GetKindOfView() != ID_PANEL_DIRINFO)
         neighbour->Update(false);
 }
 
@@ -185,13 +187,16 @@ void CPanelListBox::Refresh(bool keepTop)
     PlaceCursorOnFocusName(keepTop ? 0 : cursor);
     MakeCurrent();
     RedrawWindow();
+    if (CYKView* neighbour = m_view.GetNextView(); neighbour && neighbour->GetKindOfView() == ID_PANEL_INFO)
+        neighbour->Refresh(keepTop);
 }
 
 void CPanelListBox::LeaveVanishedDirectory()
 {
     NodeRef refuge = ExistingDirectory(CurrentDirectory());
-    if (!refuge && SetCurrentDirectory("\\"))
-        refuge = ExistingDirectory(CurrentDirectory());
+    // If the whole drive has gone, the attempt to enter its root says so.
+    if (!refuge)
+        refuge = ExistingDirectory(DriveOf(CurrentDirectory()) + '\\');
     if (refuge)
         ChangeDirectory(*refuge);
 }

@@ -60,20 +60,20 @@ void CPanelListBox::SetDrawItems(bool draw)
 void CPanelListBox::DrawItem(const DRAWITEMSTRUCT& item)
 {
     const int row = static_cast<int>(item.itemID);
-    const CYkPathNode* node = m_listing.GetNode(row);
-    if (!node || !m_drawItems || item.itemAction == ODA_FOCUS)
-        return;
+    if (m_listing.GetNode(row) && m_drawItems && item.itemAction != ODA_FOCUS)
+        DrawLine(CDC(item.hDC), item.rcItem, row, (item.itemState & ODS_SELECTED) && IsPaneActive());
+}
 
+void CPanelListBox::DrawLine(const CDC& dc, const CRect& line, int row, bool underCursor) const
+{
     const ColorSettings& colors = AfxGetRegistry()->colors;
-    const bool underCursor = (item.itemState & ODS_SELECTED) && IsPaneActive();
-    const CDC dc(item.hDC);
     const ScopedSavedDC saved = dc.Save();
     const ScopedSelection font = dc.Select(m_view.GetViewFont());
     dc.SetBkMode(TRANSPARENT);
     dc.SetBkColor(underCursor ? colors.invertedBackground : colors.normalBackground);
     dc.SetTextColor(TextColor(underCursor, m_listing.IsMarked(row)));
     for (int column = 0; column < GetColumnCount(); ++column)
-        DrawCell(dc, GetCellRect(item.rcItem, column), *node->Object(), column);
+        DrawCell(dc, GetCellRect(line, column), *m_listing.GetNode(row)->Object(), column);
 }
 
 void CPanelListBox::DrawCell(const CDC& dc, const CRect& cell, CUnknownObject& object, int column) const

@@ -42,10 +42,11 @@ void CPanelListBox::OnMarksChanged()
     UpdateDirInfoPane();
 }
 
-void CPanelListBox::UpdateDirInfoPane() const
+void CPanelListBox::UpdateDirInfoPane()
 {
+    m_dirInfoIsDue = m_handlingPress;
     CYKView* neighbour = m_view.GetNextView();
-    if (!neighbour || neighbour->GetKindOfView() != ID_PANEL_DIRINFO)
+    if (m_dirInfoIsDue || !neighbour || neighbour->GetKindOfView() != ID_PANEL_DIRINFO)
         return;
     // Its count may take long, and the user should see meanwhile what is being counted.
     UpdateWindow();

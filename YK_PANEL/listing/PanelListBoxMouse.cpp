@@ -3,6 +3,7 @@
 #include "listing/PanelListBox.h"
 
 #include "frame/MainWnd.h"
+#include "framework/ScopedValue.h"
 #include "listing/PanelContextMenu.h"
 #include "obj/Registry.h"
 
@@ -24,6 +25,7 @@ void CPanelListBox::OnLButtonDown(UINT keys, CPoint point)
     if (clicked == kNone)
         return;
 
+    const ScopedValue pressing(m_handlingPress, true);
     MoveCursorTo(clicked);
     if (keys & MK_CONTROL) {
         ToggleMarkUnderCursor();
@@ -37,6 +39,18 @@ void CPanelListBox::OnLButtonDown(UINT keys, CPoint point)
 
 void CPanelListBox::OnLButtonUp()
 {
+    EndClick();
+    CatchUpDirInfoPane();
+}
+
+void CPanelListBox::CatchUpDirInfoPane()
+{
+    if (m_dirInfoIsDue)
+        UpdateDirInfoPane();
+}
+
+void CPanelListBox::EndClick()
+{
     m_dragOrigin.reset();
     if (HasCapture())
         ReleaseCapture();
@@ -45,7 +59,7 @@ void CPanelListBox::OnLButtonUp()
 void CPanelListBox::OnLButtonDoubleClick(UINT keys, CPoint point)
 {
     OnLButtonDown(keys, point);
-    OnLButtonUp();
+    EndClick();
     if (ItemFromPoint(point) != kNone)
         ExecuteUnderCursor();
 }
@@ -62,6 +76,7 @@ void CPanelListBox::OnRButtonUp(UINT, CPoint point)
     m_sweptItem = kNone;
     if (!RightButtonMarks())
         ShowContextMenu(point);
+    CatchUpDirInfoPane();
 }
 
 void CPanelListBox::OnMouseMove(UINT keys, CPoint point)
@@ -71,8 +86,9 @@ void CPanelListBox::OnMouseMove(UINT keys, CPoint point)
     if (!m_dragOrigin || !(keys & MK_LBUTTON))
         return;
     if (IsDragDistance(point - *m_dragOrigin)) {
-        OnLButtonUp();
+        EndClick();
         DragOut();
+        CatchUpDirInfoPane();
     }
 }
 
@@ -81,6 +97,7 @@ void CPanelListBox::SweepWithRightButton(CPoint point)
     const int item = ItemFromPoint(point);
     if (item == kNone || item == m_sweptItem)
         return;
+    const ScopedValue pressing(m_handlingPress, true);
     m_sweptItem = item;
     MoveCursorTo(item);
     if (RightButtonMarks())

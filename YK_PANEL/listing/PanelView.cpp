@@ -90,13 +90,6 @@ void CYkPanelView::Update(bool refill)
         document->FillPanelList(m_list);
 }
 
-void CYkPanelView::Refresh(bool keepTop)
-{
-    m_list.Refresh(keepTop);
-    if (CYKView* neighbour = GetNextView(); neighbour && neighbour->GetKindOfView() == ID_PANEL_INFO)
-        neighbour->Refresh(keepTop);
-}
-
 SelectionCounts CYkPanelView::CountSelectedItems(CountDepth depth)
 {
     return m_list.CountSelectedItems(depth);

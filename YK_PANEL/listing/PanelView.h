@@ -18,7 +18,7 @@ public:
     CUnknownObject* GetActiveObject() override { return GetObjectUnderCursor(); }
     void Update(bool refill) override;
     void SetItemHeight() override { m_list.ApplyViewFont(); }
-    void Refresh(bool keepTop) override;
+    void Refresh(bool keepTop) override { m_list.Refresh(keepTop); }
     void CompleteName(UINT character) override { m_quickSearch.Start(character); }
     void RedrawItem(int index) override { m_list.RedrawItem(index); }
     int GetCurSel() override { return m_list.GetCurSel(); }

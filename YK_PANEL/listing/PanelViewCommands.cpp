@@ -91,7 +91,7 @@ void CYkPanelView::OnView()
     const CString file = FindAncestor<CYkFrame>()->GetActiveDiskFile();
     if (file.IsEmpty())
         return;
-    const std::optional<OutsideViewer> viewer = FindOutsideViewer();
+    const std::optional<OutsideViewer> viewer = FindQuickViewer();
     if (!viewer)
         AfxMessageBox(IDS_NO_VIEWER);
     else if (!OpenWithShell(viewer->program, FormatText("\"%s\"", file)))

@@ -15,7 +15,7 @@ struct OutsideViewer {
 };
 
 /// Quick View Plus if it is registered, else whatever is registered as the system's Quick View.
-YK_FRAME_API std::optional<OutsideViewer> FindOutsideViewer();
+YK_FRAME_API std::optional<OutsideViewer> FindQuickViewer();
 
 /// The viewer that comes with the file manager, beside the running program.
 YK_FRAME_API OutsideViewer GetOwnViewer();

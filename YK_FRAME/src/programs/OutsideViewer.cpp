@@ -31,7 +31,7 @@ bool IsOursAndGone(const OutsideViewer& viewer)
 
 } // namespace
 
-std::optional<OutsideViewer> FindOutsideViewer()
+std::optional<OutsideViewer> FindQuickViewer()
 {
     if (const CString file = ReadPath(HKEY_LOCAL_MACHINE, kQuickViewPlusKey, "APIDLL"); !file.IsEmpty()) {
         return OutsideViewer{kQuickViewPlus, Beside(file, kQuickViewPlus.program),
@@ -54,7 +54,7 @@ OutsideViewer GetOwnViewer()
 
 void RegisterOwnViewer()
 {
-    const std::optional<OutsideViewer> registered = FindOutsideViewer();
+    const std::optional<OutsideViewer> registered = FindQuickViewer();
     const CString program = GetOwnViewer().program;
     if ((!registered || IsOursAndGone(*registered)) && Exists(program))
         CRegKey::Create(HKEY_CURRENT_USER, kUserQuickViewKey).WriteString(nullptr, program);

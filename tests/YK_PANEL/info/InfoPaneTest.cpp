@@ -1,6 +1,7 @@
 #include "support/PanelsTest.h"
 
 #include "info/InfoLines.h"
+#include "info/InfoView.h"
 #include "listing/PanelDoc.h"
 #include "resources/InfoIds.h"
 #include "support/Linux.h"
@@ -61,6 +62,33 @@ TEST_F(InfoPane, FollowsThePanelBesideIt)
 
     View().MoveWindow({0, 0, 300, 200});
     EXPECT_FALSE(Description().IsVisible());
+}
+
+TEST_F(InfoPane, CountsAgainAfterAnOperationAndAfterAChangeOfFilter)
+{
+    Run(ID_WINDOW_TOGGLE_INFO);
+    WriteTestFile("b.txt");
+    Frame().GetPanelView()->UpdatePanel();
+    EXPECT_EQ(Info().counts.files, 2u);
+
+    WriteTestFile("c.txt");
+    List().SetFilter({}, false);
+    EXPECT_EQ(Info().counts.files, 3u);
+}
+
+TEST_F(InfoPane, TheEndOfAClickDoesNotInterruptTheCountThatItAsksFor)
+{
+    Run(ID_RIGHT_DIRINFO);
+    const CPoint point = PointOf("described");
+    for (const auto& [press, release] : {std::pair(WM_LBUTTONDOWN, WM_LBUTTONUP), {WM_RBUTTONDOWN, WM_RBUTTONUP}}) {
+        Show(kLeftColumn);
+        List().PostMessage(press, 0, MAKELPARAM(point.x, point.y));
+        List().PostMessage(release, 0, MAKELPARAM(point.x, point.y));
+        PumpMessages();
+        const SelectionCounts& counts = static_cast<CYkInfoView&>(View()).GetSelectionCounts();
+        EXPECT_FALSE(counts.cancelled);
+        EXPECT_EQ(counts.contents.all.files, 1u);
+    }
 }
 
 TEST_F(InfoPane, PassesTypingToTheCommandLine)

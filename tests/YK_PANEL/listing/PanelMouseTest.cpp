@@ -69,6 +69,16 @@ TEST_F(PanelMouse, ADroppedNameThatHasVanishedDoesNotStandForItsParent)
     EXPECT_EQ(TakeDrop(kLeftColumn), (Names{TestFolder(), TestPath("b.txt")}));
 }
 
+TEST_F(PanelMouse, TakesTheFilesOfAProgramThatDropsWithoutOle)
+{
+    Bytes data = BuildDropFileList({TestPath("a.txt").c_str()});
+    reinterpret_cast<DROPFILES*>(data.data())->pt = PointOf("sub");
+    const HGLOBAL drop = GlobalAlloc(GMEM_FIXED, data.size());
+    std::ranges::copy(data, static_cast<BYTE*>(drop));
+    List().SendMessage(WM_DROPFILES, reinterpret_cast<WPARAM>(drop));
+    EXPECT_EQ(TakeDrop(kLeftColumn), (Names{TestPath("sub"), TestPath("a.txt")}));
+}
+
 TEST_F(PanelMouse, TheShellReadsTheIdListsAsTheSameFiles)
 {
     const std::vector<CString> paths = {TestPath("b.txt"), TestPath("sub")};

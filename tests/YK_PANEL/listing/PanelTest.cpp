@@ -71,6 +71,33 @@ TEST_F(Panel, ARereadKeepsTheCursorOnItsNameOrElseInItsPlace)
     EXPECT_EQ(Cursor(), "..");
 }
 
+TEST_F(Panel, ACancelledOperationDoesNotFetchTheCursorBackLater)
+{
+    Show(kLeftColumn, "", "a.txt");
+    ExpectDialog("Delete", [](Window dialog) { dialog.Item(IDCANCEL).Click(); });
+    Run(ID_FILES_DELETE);
+    List().SeekPrefix("c", false);
+    Run(ID_PANEL_SORT_SIZE);
+    EXPECT_EQ(Cursor(), "c.txt");
+}
+
+TEST_F(Panel, ADriveIsFoundAsItWasLeft)
+{
+    const TestDrive drive('E');
+    Type("e:");
+    Type("md deep");
+    Type("cd deep");
+    Type("c:");
+    EXPECT_EQ(Path(), TestFolder());
+    Type("e:");
+    EXPECT_EQ(Path(), "E:\\deep");
+
+    Type("c:");
+    ASSERT_TRUE(RemoveDirectory("E:\\deep"));
+    Type("e:");
+    EXPECT_EQ(Path(), "E:\\");
+}
+
 TEST_F(Panel, TheSelectionPaneHasMarksAndAnOrderOfItsOwn)
 {
     Mark("c.*");
@@ -165,6 +192,18 @@ TEST_F(Panel, TheLetterGivenForALostDriveDoesNotRenameTheOtherPanelsPath)
     dynamic_cast<CYkPanelView&>(*Frame().GetPanelView()).ChangeDrive('E');
     EXPECT_EQ(Path(), "C:\\");
     EXPECT_EQ(Path(kRightColumn), "E:\\sub");
+}
+
+TEST_F(Panel, ARereadTellsOfADriveThatHasGone)
+{
+    {
+        const TestDrive drive('E');
+        Type("e:");
+        Type("md deep");
+        Type("cd deep");
+    }
+    ExpectDialog("Drive Not Ready", [](Window dialog) { dialog.Item(IDCANCEL).Click(); });
+    Run(ID_PANEL_REREAD);
 }
 
 TEST_F(Panel, EntersAnArchiveUnlessTheOtherPanelIsInIt)

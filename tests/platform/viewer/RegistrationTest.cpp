@@ -24,7 +24,7 @@ protected:
     static bool OursIsUsed()
     {
         RegisterOwnViewer();
-        return EqualsNoCase(FindOutsideViewer().value().program, ProgramPath("QUIKVIEW.EXE"));
+        return EqualsNoCase(FindQuickViewer().value().program, ProgramPath("QUIKVIEW.EXE"));
     }
 };
 
@@ -32,7 +32,7 @@ protected:
 
 TEST_F(ViewerRegistration, OursStepsInForTheUserAloneWhenThereIsNone)
 {
-    EXPECT_FALSE(FindOutsideViewer());
+    EXPECT_FALSE(FindQuickViewer());
     EXPECT_TRUE(OursIsUsed());
     EXPECT_FALSE(CRegKey::Open(HKEY_LOCAL_MACHINE, "Software\\Classes\\QuickView"));
 }
@@ -45,7 +45,7 @@ TEST_F(ViewerRegistration, OnlyAViewerOfOursThatIsGoneIsReplaced)
     const std::string elsewhere = WriteTestFile("old\\quikview.exe");
     RegisterForMachine(elsewhere);
     EXPECT_FALSE(OursIsUsed());
-    EXPECT_EQ(FindOutsideViewer()->library, TestPath("old\\MSVIEWUT.DLL"));
+    EXPECT_EQ(FindQuickViewer()->library, TestPath("old\\MSVIEWUT.DLL"));
 
     DeleteFile(elsewhere.c_str());
     EXPECT_TRUE(OursIsUsed());
@@ -55,7 +55,7 @@ TEST_F(ViewerRegistration, QuickViewPlusComesFirst)
 {
     RegisterOwnViewer();
     CRegKey::Create(HKEY_LOCAL_MACHINE, "Software\\Inso\\Quick View Plus").WriteString("APIDLL", "C:\\Plus\\api.dll");
-    const OutsideViewer viewer = FindOutsideViewer().value();
+    const OutsideViewer viewer = FindQuickViewer().value();
     EXPECT_EQ(viewer.program, "C:\\Plus\\QVP32.EXE");
     EXPECT_EQ(viewer.library, "C:\\Plus\\SCCVW.DLL");
     EXPECT_STREQ(viewer.names.windowClass, "SCCVIEWER");
