@@ -43,6 +43,10 @@ const MessageMap& CYkFrame::GetMessageMap() const
                                       .Command(ID_COMMANDS_FIND_FILES, &CYkFrame::OnFindFiles)
                                       .Command(ID_DISK_CLEANUP, &CYkFrame::OnCleanup)
                                       .Command(ID_FILES_PRINT, &CYkFrame::OnPrint)
+                                      .Command(ID_COMMANDS_USER_MENU, &CYkFrame::OnUserMenu)
+                                      .Command(ID_COMMANDS_USER_MENU_KEY, &CYkFrame::OnUserMenu)
+                                      .Command(ID_COMMANDS_FILE_TYPES, &CYkFrame::OnFileTypes)
+                                      .Command(ID_COMMANDS_CONFIGURATION, &CYkFrame::OnConfiguration)
                                       .Command(ID_COMMANDS_SAVE_SETUP, &CYkFrame::OnSaveSetup)
                                       .Command(ID_FILES_EXIT, &CYkFrame::OnExit)
                                       .Command(ID_PANEL_REREAD, &CYkFrame::OnReread);

@@ -44,6 +44,11 @@ private:
     // compare/PanelFrameCompare.cpp
     void OnCompareFiles();
 
+    // config/PanelFrameConfig.cpp
+    void OnConfiguration();
+    void OnUserMenu();
+    void OnFileTypes();
+
     // dialogs/PanelFrameDialogs.cpp
     void OnMakeDirectory();
     void OnFormatDiskette();

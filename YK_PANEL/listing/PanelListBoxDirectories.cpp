@@ -2,6 +2,7 @@
 
 #include "listing/PanelListBox.h"
 
+#include "config/OpenWithDlg.h"
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
 #include "framework/WinApp.h"
@@ -162,8 +163,16 @@ bool CPanelListBox::IsOpenInOtherPanel(const CYkPathNode& container) const
 void CPanelListBox::StartFile(const CYkPathNode& file)
 {
     const CString path = file.GetFullName();
-    if (!path.IsEmpty() && !OpenWithShell(path))
+    if (path.IsEmpty())
+        return;
+    const ShellOutcome outcome = TryToOpenWithShell(path);
+    if (outcome == ShellOutcome::Failed) {
         FileAlert(IDS_CANNOT_START, path);
+    } else if (outcome == ShellOutcome::NoAssociation) {
+        COpenWithDlg dialog(path, *this);
+        if (dialog.DoModal() == IDOK && !OpenWithShell(dialog.GetProgram(), FormatText("\"%s\"", path)))
+            FileAlert(IDS_CANNOT_START, dialog.GetProgram());
+    }
 }
 
 void CPanelListBox::Refresh(bool keepTop)

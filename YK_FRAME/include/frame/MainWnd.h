@@ -18,6 +18,7 @@ class CYKClientWnd;
 class CYKDriveCombo;
 class CYKTabBar;
 class CYKView;
+struct ScreenSettings;
 
 enum class BarChange { Hide, Show, Toggle };
 
@@ -70,6 +71,8 @@ public:
     /// Changes a bar of the active pane, and gives that of the other column's top pane the same state.
     void ShowFrameControlBar(UINT barId, BarChange change);
     bool GetFrameControlBar(UINT barId) const;
+    /// Takes over new settings, and shows or hides each bar whose setting they change. The caller repaints the window.
+    void ChangeScreenSettings(const ScreenSettings& screen);
 
     // Commands and programs
     void DoDosCommand(const char* text);

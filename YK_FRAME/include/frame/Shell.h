@@ -3,7 +3,12 @@
 #include "frame/Api.h"
 #include "framework/String.h"
 
-/// Has the shell open a program or a document; false when it cannot. Null means no parameters, or no directory.
+enum class ShellOutcome { Opened, NoAssociation, Failed };
+
+/// Has the shell open a program or a document. Null means no parameters, or no directory.
+YK_FRAME_API ShellOutcome TryToOpenWithShell(const char* file, const char* parameters = nullptr,
+                                             const char* directory = nullptr, int show = SW_SHOWNORMAL);
+/// The same, for a caller to whom one failure is like another.
 YK_FRAME_API bool OpenWithShell(const char* file, const char* parameters = nullptr, const char* directory = nullptr);
 
 /// The full path of the system's command interpreter.

@@ -131,6 +131,22 @@ bool CYKMainWnd::GetFrameControlBar(UINT barId) const
     return ShowsBar(GetActivePane(), barId);
 }
 
+void CYKMainWnd::ChangeScreenSettings(const ScreenSettings& screen)
+{
+    const ScreenSettings before = std::exchange(AfxGetRegistry()->screen, screen);
+    SetRedraw(false);
+    for (const BarToggle& toggle : kBarToggles) {
+        if (screen.*toggle.setting == before.*toggle.setting)
+            continue;
+        const BarChange change = screen.*toggle.setting ? BarChange::Show : BarChange::Hide;
+        if (toggle.inPanes)
+            ShowFrameControlBar(toggle.barId, change);
+        else
+            ShowMainControlBar(toggle.barId, change);
+    }
+    SetRedraw(true);
+}
+
 bool CYKMainWnd::IsBarShown(UINT command) const
 {
     const BarToggle& toggle = ToggleOf(command);

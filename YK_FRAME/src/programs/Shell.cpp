@@ -10,10 +10,18 @@ constexpr INT_PTR kHighestShellError = 32;
 
 } // namespace
 
+ShellOutcome TryToOpenWithShell(const char* file, const char* parameters, const char* directory, int show)
+{
+    const auto result =
+        reinterpret_cast<INT_PTR>(ShellExecute(AfxGetDialogOwner(), "open", file, parameters, directory, show));
+    if (result > kHighestShellError)
+        return ShellOutcome::Opened;
+    return result == SE_ERR_NOASSOC ? ShellOutcome::NoAssociation : ShellOutcome::Failed;
+}
+
 bool OpenWithShell(const char* file, const char* parameters, const char* directory)
 {
-    const HINSTANCE result = ShellExecute(AfxGetDialogOwner(), "open", file, parameters, directory, SW_SHOWNORMAL);
-    return reinterpret_cast<INT_PTR>(result) > kHighestShellError;
+    return TryToOpenWithShell(file, parameters, directory) == ShellOutcome::Opened;
 }
 
 CString CommandInterpreterPath()

@@ -1,0 +1,146 @@
+#include "config/ColorPopupDlg.h"
+
+#include "framework/CommonDialogs.h"
+#include "framework/MessageMap.h"
+#include "framework/ScopedValue.h"
+#include "resources/ConfigIds.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kColumns = 4;
+constexpr int kRows = 5;
+constexpr int kCellCount = kColumns * kRows;
+constexpr int kGap = 2;
+constexpr int kCellEdge = 2;
+/// From the separator line to the grid above it, and to the button below it.
+constexpr int kSeparatorMargin = 3;
+
+constexpr COLORREF kBlack = RGB(0, 0, 0);
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+
+} // namespace
+
+CColorPopupDlg::CColorPopupDlg(std::function<void(COLORREF)> onChoice)
+    : CDialog(IDD_COLOR_POPUP), m_onChoice(std::move(onChoice))
+{
+}
+
+const MessageMap& CColorPopupDlg::GetMessageMap() const
+{
+    static const MessageMap map = MessageMapFor<CColorPopupDlg>(CDialog::GetMessageMap())
+                                      .On<WM_PAINT>(&CColorPopupDlg::OnPaint)
+                                      .On<WM_MOUSEMOVE>(&CColorPopupDlg::OnMouseMove)
+                                      .On<WM_LBUTTONUP>(&CColorPopupDlg::OnLButtonUp)
+                                      .On<WM_ACTIVATE>(&CColorPopupDlg::OnActivate)
+                                      .Command(IDC_OTHER_COLORS, &CColorPopupDlg::OnOtherColors);
+    return map;
+}
+
+void CColorPopupDlg::OpenBelow(WindowRef anchor)
+{
+    DestroyWindow();
+    m_hovered.reset();
+    if (!Create(anchor.GetTopLevel()))
+        return;
+
+    const CSize size = ArrangeControls();
+    const CRect button = anchor.GetWindowRect();
+    MONITORINFO monitor{.cbSize = sizeof monitor};
+    GetMonitorInfo(MonitorFromWindow(anchor, MONITOR_DEFAULTTONEAREST), &monitor);
+    const bool fitsBelow = button.bottom + size.cy <= monitor.rcWork.bottom;
+    const CPoint origin(std::min(button.left, monitor.rcWork.right - size.cx),
+                        fitsBelow ? button.bottom : button.top - size.cy);
+    MoveWindow(CRect(origin, size));
+    ShowWindow(SW_SHOW);
+}
+
+/// Takes the size of the cells from the template's width, and answers the size that the window then needs.
+CSize CColorPopupDlg::ArrangeControls()
+{
+    const CRect client = GetClientRect();
+    m_cellSize = (client.Width() - kColumns * kGap - 2 * GetSystemMetrics(SM_CXDLGFRAME)) / kColumns;
+
+    const CRect lastCell = GetCellRect(kCellCount - 1);
+    const WindowRef other = GetDlgItem(IDC_OTHER_COLORS);
+    const int top = lastCell.bottom + 2 * kSeparatorMargin + kGap;
+    const CRect button(GetCellRect(0).left, top, lastCell.right, top + other.GetWindowRect().Height());
+    other.MoveWindow(button);
+    return CSize(button.right + 1, button.bottom + 1) + (GetWindowRect().Size() - client.Size());
+}
+
+CRect CColorPopupDlg::GetCellRect(int index) const
+{
+    const int pitch = m_cellSize + kGap;
+    return CRect(CPoint(index / kRows * pitch + 1, index % kRows * pitch + 1), CSize(m_cellSize, m_cellSize));
+}
+
+std::optional<int> CColorPopupDlg::CellAt(CPoint point) const
+{
+    const int column = (point.x - 1) / (m_cellSize + kGap);
+    const int row = (point.y - 1) / (m_cellSize + kGap);
+    if (column < 0 || column >= kColumns || row < 0 || row >= kRows)
+        return std::nullopt;
+    return column * kRows + row;
+}
+
+void CColorPopupDlg::OnPaint()
+{
+    const CPaintDC dc(*this);
+    for (int index = 0; index < kCellCount; ++index)
+        DrawCell(dc, index);
+    CRect separator = GetClientRect();
+    separator.top = GetCellRect(kCellCount - 1).bottom + kSeparatorMargin;
+    dc.DrawEdge(separator, EDGE_ETCHED, BF_TOP);
+}
+
+void CColorPopupDlg::DrawCell(const CDC& dc, int index) const
+{
+    CRect cell = GetCellRect(index);
+    if (index == m_hovered) {
+        for (const COLORREF frame : {kWhite, kBlack}) {
+            dc.FrameRect(cell, CBrush(frame));
+            cell.DeflateRect(1, 1);
+        }
+    } else {
+        dc.DrawEdge(cell, EDGE_SUNKEN, BF_RECT);
+        cell.DeflateRect(kCellEdge, kCellEdge);
+    }
+    dc.FillSolidRect(cell, PALETTEINDEX(index));
+}
+
+void CColorPopupDlg::OnMouseMove(UINT, CPoint point)
+{
+    if (const auto cell = CellAt(point); cell != m_hovered) {
+        m_hovered = cell;
+        Invalidate(false);
+    }
+}
+
+void CColorPopupDlg::OnLButtonUp(UINT, CPoint point)
+{
+    if (const auto cell = CellAt(point))
+        Choose(PALETTEINDEX(*cell));
+}
+
+void CColorPopupDlg::OnOtherColors()
+{
+    const ScopedValue open(m_colorDialogOpen, true);
+    if (const auto color = PromptColor(*this, kBlack, CC_PREVENTFULLOPEN))
+        Choose(*color);
+}
+
+void CColorPopupDlg::Choose(COLORREF color)
+{
+    m_onChoice(color);
+    EndDialog(IDOK);
+}
+
+void CColorPopupDlg::OnActivate(UINT state, HWND, bool)
+{
+    Default();
+    // Posted, since a window must not go in the middle of a change of activation.
+    if (state == WA_INACTIVE && !m_colorDialogOpen)
+        PostCommand(IDCANCEL);
+}

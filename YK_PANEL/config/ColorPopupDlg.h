@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/Dialog.h"
+#include "framework/Gdi.h"
+
+#include <functional>
+
+/// The twenty colours of the system palette and a button for any other. It closes when a colour has been chosen, or
+/// when another window becomes active.
+class CColorPopupDlg : public CDialog {
+public:
+    explicit CColorPopupDlg(std::function<void(COLORREF)> onChoice);
+
+    void OpenBelow(WindowRef anchor);
+
+protected:
+    const MessageMap& GetMessageMap() const override;
+
+private:
+    CSize ArrangeControls();
+    CRect GetCellRect(int index) const;
+    std::optional<int> CellAt(CPoint point) const;
+    void DrawCell(const CDC& dc, int index) const;
+    void Choose(COLORREF color);
+
+    void OnPaint();
+    void OnMouseMove(UINT keys, CPoint point);
+    void OnLButtonUp(UINT keys, CPoint point);
+    void OnOtherColors();
+    void OnActivate(UINT state, HWND other, bool minimized);
+
+    std::function<void(COLORREF)> m_onChoice;
+    int m_cellSize = 0;
+    std::optional<int> m_hovered;
+    bool m_colorDialogOpen = false;
+};
