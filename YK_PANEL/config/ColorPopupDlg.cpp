@@ -127,7 +127,11 @@ void CColorPopupDlg::OnLButtonUp(UINT, CPoint point)
 void CColorPopupDlg::OnOtherColors()
 {
     const ScopedValue open(m_colorDialogOpen, true);
-    if (const auto color = PromptColor(*this, kBlack, CC_PREVENTFULLOPEN))
+    // The system's dialog disables its owner alone, and the sheet must not close that from under it.
+    GetParent().EnableWindow(false);
+    const auto color = PromptColor(*this, kBlack, CC_PREVENTFULLOPEN);
+    GetParent().EnableWindow(true);
+    if (color)
         Choose(*color);
 }
 
