@@ -1,6 +1,7 @@
 #include "config/ColorPopupDlg.h"
 
 #include "framework/CommonDialogs.h"
+#include "framework/DisabledScope.h"
 #include "framework/MessageMap.h"
 #include "framework/ScopedValue.h"
 #include "resources/ConfigIds.h"
@@ -128,9 +129,9 @@ void CColorPopupDlg::OnOtherColors()
 {
     const ScopedValue open(m_colorDialogOpen, true);
     // The system's dialog disables its owner alone, and the sheet must not close that from under it.
-    GetParent().EnableWindow(false);
+    DisabledScope sheet(GetParent());
     const auto color = PromptColor(*this, kBlack, CC_PREVENTFULLOPEN);
-    GetParent().EnableWindow(true);
+    sheet.Restore();
     if (color)
         Choose(*color);
 }

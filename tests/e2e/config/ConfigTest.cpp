@@ -80,7 +80,7 @@ protected:
         const Window font = WaitForWindow("Font");
         font.Item(cmb3).Select("16");
         font.Item(IDOK).Click();
-        ASSERT_SOON_EQ(sheet.Item(IDC_PANEL_FONT_NAME).Text(), "Courier New, 16 point");
+        EXPECT_SOON_EQ(sheet.Item(IDC_PANEL_FONT_NAME).Text(), "Courier New, 16 point");
 
         PressAndWaitForFocus("Ctrl+Tab", IDC_SEARCH_WITH_CTRL_ALT);
         PressAndWaitForFocus("Alt+L", IDC_SEARCH_BY_TYPING);
@@ -161,11 +161,11 @@ TEST_F(Config, OpensFilesWithAProgramInAFolderWithBlanks)
     association.Item(IDC_ASSOCIATION_EXTENSION).SetText("one");
     association.Item(IDC_ASSOCIATION_COMMAND).SetText(program);
     association.Item(IDOK).Click();
-    ASSERT_SOON_EQ(types.Item(IDC_ASSOCIATION_PROGRAM).Text(), "note it");
+    EXPECT_SOON_EQ(types.Item(IDC_ASSOCIATION_PROGRAM).Text(), "note it");
     PressAndWaitForFocus("Enter", IDC_PANEL_LIST);
 
     PressKeys("End Up Enter");
-    ASSERT_SOON_EQ(Output("My Tools\\opened.txt"), '"' + first + "\"\r\n");
+    EXPECT_SOON_EQ(Output("My Tools\\opened.txt"), '"' + first + "\"\r\n");
 
     ASSERT_SOON(m_list.HasFocus());
     PressKeys("End Enter");
