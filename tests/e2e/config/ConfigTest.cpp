@@ -20,15 +20,8 @@ namespace {
 /// Sets the real program up by keys and mouse.
 class Config : public testing::Test {
 protected:
-    /// What the sheet's changes below show as.
-    struct Look {
-        COLORREF background;
-        LRESULT itemHeight;
-        bool toolBar;
-        bool buttonBar;
-
-        bool operator==(const Look&) const = default;
-    };
+    /// The panel's background and line height, and whether the toolbar and the function-key bar show.
+    using Look = std::tuple<COLORREF, LRESULT, bool, bool>;
 
     void Start()
     {
@@ -72,6 +65,7 @@ protected:
         PressAndWaitForFocus("Esc", IDC_COLOR_CELL);
         PressAndWaitForFocus("Space", IDC_OTHER_COLORS);
         const Window popup = GetParent(FocusedWindow());
+        ASSERT_SOON(popup.IsVisible());
         const int cell = CRect(popup.Rect()).Width() / 4;
         ClickAt(popup, {cell / 2, cell + cell / 2});
         ASSERT_SOON(!popup.Exists());
@@ -102,18 +96,18 @@ TEST_F(Config, ChangesTakeEffectOnOkAloneAndOutlastTheProgram)
     Start();
     const Look before = CurrentLook();
     ChangeSomethingOnEachPage(IDCANCEL);
-    EXPECT_SOON(CurrentLook() == before);
+    EXPECT_SOON_EQ(CurrentLook(), before);
     Restart();
-    EXPECT_SOON(CurrentLook() == before);
+    EXPECT_SOON_EQ(CurrentLook(), before);
 
     ChangeSomethingOnEachPage(IDOK);
-    ASSERT_SOON(m_list.Send(LB_GETITEMHEIGHT) > before.itemHeight);
+    ASSERT_SOON(m_list.Send(LB_GETITEMHEIGHT) > std::get<1>(before));
     const Look changed{RGB(128, 0, 0), m_list.Send(LB_GETITEMHEIGHT), true, false};
-    EXPECT_SOON(CurrentLook() == changed);
+    EXPECT_SOON_EQ(CurrentLook(), changed);
     PressAndWaitForFocus("N", IDC_QUICK_SEARCH_TEXT);
     PressAndWaitForFocus("Esc", IDC_PANEL_LIST);
     Restart();
-    EXPECT_SOON(CurrentLook() == changed);
+    EXPECT_SOON_EQ(CurrentLook(), changed);
     PressAndWaitForFocus("N", IDC_QUICK_SEARCH_TEXT);
 }
 
@@ -167,8 +161,9 @@ TEST_F(Config, OpensFilesWithAProgramInAFolderWithBlanks)
     PressKeys("End Up Enter");
     EXPECT_SOON_EQ(Output("My Tools\\opened.txt"), '"' + first + "\"\r\n");
 
-    ASSERT_SOON(m_list.HasFocus());
-    PressKeys("End Enter");
+    // The program's console has taken the focus, and without a window manager nobody gives it back.
+    m_list.Select("b.one.two");
+    PostMessage(m_list, WM_KEYDOWN, VK_RETURN, 0);
     const Window openWith = WaitForWindow("Open With");
     openWith.Item(IDC_ASSOCIATION_LIST).Select("note it");
     openWith.Item(IDC_OPEN_WITH_REMEMBER).SetChecked();
