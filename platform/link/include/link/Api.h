@@ -1,0 +1,7 @@
+#pragma once
+
+#ifdef PARLINK32_BUILD
+#define PARLINK32_API __declspec(dllexport)
+#else
+#define PARLINK32_API __declspec(dllimport)
+#endif
