@@ -3,6 +3,8 @@
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
 #include "obj/UnknownObject.h"
+#include "obj/link/LinkErrors.h"
+#include "resources/LinkIds.h"
 #include "resources/ObjectIds.h"
 
 namespace {
@@ -33,16 +35,24 @@ private:
     char* m_letter;
 };
 
-/// The errors of archives and disk images that the numbered texts do not cover.
-constexpr std::pair<DWORD, UINT> kContainerTexts[] = {
-    {ERROR_FILE_CORRUPT, IDS_ERROR_ARCHIVE_DAMAGED}, {ERROR_DISK_CORRUPT, IDS_ERROR_IMAGE_DAMAGED},
-    {ERROR_FILE_ENCRYPTED, IDS_ERROR_ENCRYPTED},     {ERROR_UNSUPPORTED_TYPE, IDS_ERROR_PACKING_METHOD},
+/// The errors of archives, disk images and the link that the numbered texts do not cover.
+constexpr std::pair<DWORD, UINT> kOwnTexts[] = {
+    {ERROR_FILE_CORRUPT, IDS_ERROR_ARCHIVE_DAMAGED},
+    {ERROR_DISK_CORRUPT, IDS_ERROR_IMAGE_DAMAGED},
+    {ERROR_FILE_ENCRYPTED, IDS_ERROR_ENCRYPTED},
+    {ERROR_UNSUPPORTED_TYPE, IDS_ERROR_PACKING_METHOD},
     {ERROR_FILE_TOO_LARGE, IDS_ERROR_BEYOND_FORMAT},
+    {kErrorLinkDown, IDS_ERROR_LINK_DOWN},
+    {kErrorLinkBusy, IDS_ERROR_LINK_BUSY},
+    {kErrorLinkRefused, IDS_ERROR_LINK_REFUSED},
+    {kErrorLinkNoList, IDS_ERROR_LINK_NO_LIST},
+    {kErrorLinkBadAnswer, IDS_ERROR_LINK_BAD_ANSWER},
+    {kErrorLinkFileTooLarge, IDS_ERROR_LINK_FILE_TOO_LARGE},
 };
 
 UINT TextIdOf(DWORD error)
 {
-    for (const auto& [code, textId] : kContainerTexts) {
+    for (const auto& [code, textId] : kOwnTexts) {
         if (code == error)
             return textId;
     }

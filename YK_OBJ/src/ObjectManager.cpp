@@ -2,6 +2,7 @@
 
 #include "containers/ImageObject.h"
 #include "containers/ZipObject.h"
+#include "link/RemoteObject.h"
 #include "obj/OperationArray.h"
 
 #include <algorithm>
@@ -55,6 +56,8 @@ NodeRef CYkObjectManager::TransferNode(CYkPathNode& node)
     if (shared == &node)
         return NodeRef(&node);
     if (!shared || !CanStandFor(*shared, node)) {
+        if (CRemoteObject* remote = CRemoteObject::Of(node))
+            remote->Transfer();
         parent->AddChild(node);
         return NodeRef(&node);
     }

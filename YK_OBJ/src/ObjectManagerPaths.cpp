@@ -44,6 +44,11 @@ NodeRef CYkObjectManager::AddNewObject(const char* path, PathMode mode, NodeKind
     if (mode == PathMode::Create && kind == NodeKind::Any && EndsWithSeparator(path))
         kind = NodeKind::Directory;
 
+    // Unlike a local root it cannot be made at will, so it is held for the whole walk.
+    const NodeRef remoteRoot = IsRemotePath(path) ? GetRemoteRoot(elements->front()) : NodeRef();
+    if (IsRemotePath(path) && !remoteRoot)
+        return Refuse(ERROR_PATH_NOT_FOUND);
+
     Position found = FindDeepest(*elements);
     if (found.depth == elements->size() || mode == PathMode::Nearest)
         return CheckKind(std::move(found.node), mode, kind);

@@ -1,6 +1,7 @@
 #include "obj/PathNode.h"
 
 #include "framework/WinApp.h"
+#include "link/RemoteObject.h"
 #include "obj/ObjectManager.h"
 #include "resources/PathIds.h"
 
@@ -30,7 +31,7 @@ NodeRef CYkPathNode::New(CYkPathNode* parent, ConstructType type, std::unique_pt
 }
 
 CYkPathNode::CYkPathNode(CYkPathNode* parent, ConstructType type, std::unique_ptr<CUnknownObject> object)
-    : m_parent(parent), m_type(type)
+    : m_parent(parent), m_type(type), m_client(parent && parent->m_client)
 {
     AttachUnknown(std::move(object));
 }
@@ -53,6 +54,12 @@ void CYkPathNode::AttachUnknown(std::unique_ptr<CUnknownObject> object)
 {
     m_object = std::move(object);
     m_object->SetPathNode(this);
+}
+
+bool CYkPathNode::IsCutOff() const
+{
+    const CRemoteObject* remote = CRemoteObject::Of(*this);
+    return remote && !remote->IsConnected();
 }
 
 CYkPathNode* CYkPathNode::FindChild(const char* name) const

@@ -1,6 +1,7 @@
 // What lies below a path node: single entries, lists and counts.
 
 #include "FileSystem.h"
+#include "link/RemoteObject.h"
 #include "obj/ContainerObject.h"
 #include "obj/FileObject.h"
 #include "obj/Filter.h"
@@ -24,6 +25,27 @@ bool IsKeyOrButtonWaiting()
     MSG message;
     return PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) ||
            PeekMessageA(&message, nullptr, WM_LBUTTONDOWN, WM_RBUTTONUP, PM_NOREMOVE);
+}
+
+/// This passes over the ".." that came with the entries: the list has its own, which is there even when they are not.
+void Append(CPanelList& list, CYkPathNode& node)
+{
+    list.AddItem(&node);
+}
+
+void Append(COperationArray& list, CYkPathNode& node)
+{
+    list.Add(&node);
+}
+
+template <class List>
+bool FillFromLinkedPc(CYkPathNode& directory, std::optional<RemoteObjects> entries, List& list)
+{
+    if (!entries)
+        return false;
+    for (auto& entry : *entries)
+        Append(list, *CYkPathNode::New(&directory, directory.GetConType(), std::move(entry)));
+    return true;
 }
 
 } // namespace
@@ -51,6 +73,8 @@ std::unique_ptr<CSearchHandle> CYkPathNode::OpenSearch()
 {
     if (!CanHoldEntries())
         return nullptr;
+    if (CRemoteObject* remote = CRemoteObject::Of(*this))
+        return remote->OpenSearch();
     if (CContainerObject* container = GetContainer())
         return container->FindFirstObject(GetSubPath());
     const CString path = GetFullName();
@@ -61,6 +85,8 @@ NodeRef CYkPathNode::FindEntry(const char* name)
 {
     if (!CheckChildName(name) || !CanHoldEntries())
         return {};
+    if (CRemoteObject* remote = CRemoteObject::Of(*this))
+        return NewEntryNode(remote->FindEntry(name));
     if (CContainerObject* container = GetContainer())
         return NewEntryNode(container->FindObject(GetSubPath(), name));
     return NewEntryNode(FindDirectoryEntry(GetDisplayPath(), name));
@@ -70,6 +96,8 @@ NodeRef CYkPathNode::NewChildObject(const char* name, bool isFile)
 {
     if (!CheckChildName(name) || !CanHoldEntries())
         return {};
+    if (CRemoteObject* remote = CRemoteObject::Of(*this))
+        return NewEntryNode(remote->NewChild(name, isFile));
     if (CContainerObject* container = GetContainer()) {
         NodeRef existing = FindEntry(name);
         return existing ? std::move(existing) : NewEntryNode(container->CreateNewObject(GetSubPath(), name, isFile));
@@ -89,6 +117,8 @@ bool CYkPathNode::GetPanelList(CPanelList& list)
         container->ReFresh();
     if (m_parent)
         list.AddParentEntry(*this);
+    if (CRemoteObject* remote = CRemoteObject::Of(*this))
+        return FillFromLinkedPc(*this, remote->GetPanelList(), list);
     for (NodeRef entry = search.FindFirst(); entry; entry = search.FindNext())
         list.AddItem(entry.Get());
     return search.Succeeded();
@@ -98,6 +128,8 @@ bool CYkPathNode::GetListForOperation(COperationArray& list, const char* masks)
 {
     CNodeSearch search(*this);
     list.RemoveAll();
+    if (CRemoteObject* remote = CRemoteObject::Of(*this))
+        return FillFromLinkedPc(*this, remote->GetListForOperation(masks), list);
     for (NodeRef entry = search.FindFirst(); entry; entry = search.FindNext()) {
         if (!masks || !entry->Object()->IsFile() || CFileName(entry->GetName()).WildcardMatch(masks))
             list.Add(entry.Get());

@@ -2,7 +2,8 @@
 
 #include "FileSystem.h"
 #include "PathText.h"
-#include "resources/PathIds.h"
+#include "obj/ObjectManager.h"
+#include "obj/link/LinkClient.h"
 
 namespace {
 
@@ -21,18 +22,22 @@ std::optional<PathElements> TakeStart(const char* base, const char*& path)
 
 } // namespace
 
-CPathResolver::CPathResolver() : m_remotePrefix(LoadText(IDS_REMOTE_PREFIX)) {}
-
-bool CPathResolver::IsRemote(const char* path) const
+bool CPathResolver::ResolveRemotely(const char* base, const char* path)
 {
-    return !m_remotePrefix.IsEmpty() && StartsWithNoCase(path, m_remotePrefix);
+    const size_t markLength = GetRemotePrefix().GetLength();
+    const auto remote = GetObjectManager()->GetRemote();
+    const auto resolved = remote ? remote->GetRemotePath(IsRemotePath(base) ? base + markLength : "",
+                                                         IsRemotePath(path) ? path + markLength : path)
+                                 : std::nullopt;
+    m_result = resolved.value_or("");
+    return resolved.has_value();
 }
 
 bool CPathResolver::Resolve(const char* base, const char* path)
 {
     m_result.Empty();
-    if (IsRemote(base) || IsRemote(path))
-        return false;
+    if (IsRemotePath(path) || (IsRemotePath(base) && !StartsWithDrive(path) && !StartsWithShare(path)))
+        return ResolveRemotely(base, path);
     if (StartsWithShare(path) || (StartsWithDrive(path) && IsSeparator(path[2]))) {
         m_result = path;
         return true;

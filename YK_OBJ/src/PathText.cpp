@@ -1,6 +1,7 @@
 #include "PathText.h"
 
 #include "obj/PathNode.h"
+#include "resources/PathIds.h"
 
 namespace {
 
@@ -61,6 +62,19 @@ bool EndsWithSeparator(const char* path)
     return IsSeparator(*CharPrevA(path, path + lstrlenA(path)));
 }
 
+CString GetRemotePrefix()
+{
+    return LoadText(IDS_REMOTE_PREFIX);
+}
+
+bool IsRemotePath(const char* path)
+{
+    if (StartsWithDrive(path))
+        return false;
+    const CString prefix = GetRemotePrefix();
+    return !prefix.IsEmpty() && StartsWithNoCase(path, prefix);
+}
+
 bool IsDotName(std::string_view name)
 {
     return name == "." || name == "..";
@@ -68,10 +82,12 @@ bool IsDotName(std::string_view name)
 
 std::optional<PathElements> SplitPath(const char* path)
 {
+    const CString mark = IsRemotePath(path) ? GetRemotePrefix() : CString();
+    path += mark.GetLength();
     const auto root = TakeRoot(path);
     if (!root)
         return std::nullopt;
-    PathElements elements{*root};
+    PathElements elements{mark + *root};
     WalkPath(elements, path);
     return elements;
 }

@@ -5,7 +5,7 @@
 #include <optional>
 #include <vector>
 
-/// A path taken apart: first the drive ("C:") or the share, then one name for each level.
+/// A path taken apart: first the drive ("C:") or the share, with its mark if it has one, then one name for each level.
 using PathElements = std::vector<CString>;
 
 bool IsDriveLetter(char character);
@@ -13,6 +13,9 @@ bool IsSeparator(char character);
 bool StartsWithDrive(const char* path);
 bool StartsWithShare(const char* path);
 bool EndsWithSeparator(const char* path);
+/// The mark in front of the paths of the linked PC.
+CString GetRemotePrefix();
+bool IsRemotePath(const char* path);
 /// Whether the name is "." or "..".
 bool IsDotName(std::string_view name);
 

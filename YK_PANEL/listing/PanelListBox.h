@@ -60,6 +60,8 @@ public:
     void Execute(CYkPathNode& item);
     /// Reads the directory again and drops the marks. `keepTop` puts the cursor on the first item.
     void Refresh(bool keepTop);
+    /// Goes to the current directory of the linked PC, or from that PC back to the directory that it left.
+    void ToggleRemote();
     /// Names the item that gets the cursor when the list is filled next, unless the cursor is moved before.
     void UpDateFocusList(const char* name);
     /// In the active pane, makes the directory the process's current one and shows it on the command line.
@@ -108,6 +110,7 @@ private:
     // PanelListBoxDirectories.cpp
     void ShowDirectory(CYkPathNode& directory);
     void LeaveVanishedDirectory();
+    void LeaveLinkedPc();
     bool IsOpenInOtherPanel(const CYkPathNode& container) const;
     void StartFile(const CYkPathNode& file);
 

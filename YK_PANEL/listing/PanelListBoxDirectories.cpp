@@ -10,6 +10,7 @@
 #include "listing/PanelTexts.h"
 #include "obj/Alerts.h"
 #include "obj/ObjectManager.h"
+#include "resources/LinkIds.h"
 #include "resources/PanelIds.h"
 
 namespace {
@@ -180,7 +181,7 @@ void CPanelListBox::Refresh(bool keepTop)
     if (!m_directory)
         return;
     if (IsFilePanel() && m_directory->Object()->Exists() <= 0)
-        return LeaveVanishedDirectory();
+        return m_directory->IsCutOff() ? LeaveLinkedPc() : LeaveVanishedDirectory();
 
     const int cursor = GetCurSel();
     const int top = GetTopIndex();
@@ -198,6 +199,28 @@ void CPanelListBox::Refresh(bool keepTop)
     RedrawWindow();
     if (CYKView* neighbour = m_view.GetNextView(); neighbour && neighbour->GetKindOfView() == ID_PANEL_INFO)
         neighbour->Refresh(keepTop);
+}
+
+void CPanelListBox::ToggleRemote()
+{
+    if (!m_directory || !IsFilePanel())
+        return;
+    if (m_directory->IsClient())
+        return LeaveLinkedPc();
+    if (m_directory->GetFullName().IsEmpty())
+        return;
+    SavePlace();
+    if (const NodeRef remote = GetObjectManager()->GetRemoteNode())
+        ChangeDirectory(*remote);
+    else
+        FileAlert(IDS_NO_REMOTE_DIRECTORY);
+}
+
+void CPanelListBox::LeaveLinkedPc()
+{
+    const CString stored = GetState().LoadDirectory();
+    if (const NodeRef home = GetObjectManager()->AddNewObject(stored, PathMode::Nearest, NodeKind::Directory))
+        ChangeDirectory(*home);
 }
 
 void CPanelListBox::LeaveVanishedDirectory()

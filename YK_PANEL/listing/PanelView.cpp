@@ -25,6 +25,7 @@ const MessageMap& CYkPanelView::GetMessageMap() const
                                       .Update(ID_PANEL_SORT_TIME, &CYkPanelView::OnUpdateSort)
                                       .Update(ID_PANEL_SORT_SIZE, &CYkPanelView::OnUpdateSort)
                                       .Update(ID_PANEL_UNSORTED, &CYkPanelView::OnUpdateSort)
+                                      .Command(ID_PANEL_REMOTE, &CYkPanelView::OnToggleRemote)
                                       .Command(ID_PANEL_DRIVE, &CYkPanelView::OnChangeDrive)
                                       .Command(ID_PANEL_SELECT_GROUP, &CYkPanelView::OnSelectGroup)
                                       .Command(ID_PANEL_UNSELECT_GROUP, &CYkPanelView::OnSelectGroup)

@@ -55,6 +55,7 @@ private:
     void OnCompareDirectories();
     void OnGoUp();
     void OnGoToRoot();
+    void OnToggleRemote();
     void OnInsertName();
     void OnView();
 

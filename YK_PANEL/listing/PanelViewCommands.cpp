@@ -66,6 +66,15 @@ void CYkPanelView::OnGoToRoot()
     m_list.ChangeDirectory(*root);
 }
 
+void CYkPanelView::OnToggleRemote()
+{
+    // Only one panel shows the linked PC.
+    CYKView* neighbour = GetNextView();
+    const CYkPathNode* beside = neighbour ? neighbour->GetPanelNode() : nullptr;
+    if (!neighbour || (beside && !beside->IsClient()))
+        m_list.ToggleRemote();
+}
+
 void CYkPanelView::ChangeDrive(char letter)
 {
     CYKView* target = this;

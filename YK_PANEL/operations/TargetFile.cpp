@@ -2,6 +2,8 @@
 
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
+#include "obj/link/LinkErrors.h"
+#include "obj/link/Protocol.h"
 #include "operations/ObjectChecks.h"
 #include "resources/OperationIds.h"
 
@@ -30,6 +32,11 @@ CTargetFile::~CTargetFile()
 
 bool CTargetFile::Open(bool replace, uint64_t size)
 {
+    if (m_target.GetPathNode()->IsClient() && size > kMaxLinkFileSize) {
+        SetLastError(kErrorLinkFileTooLarge);
+        FileError(&m_target);
+        return false;
+    }
     if (replace) {
         const bool canKeep = IsDiskFile(m_target) && !FitsOnlyWithoutOldFile(size);
         if (!(canKeep ? SetOldFileAside() : m_target.Remove()))

@@ -28,8 +28,8 @@ TEST(PathResolver, JoinsBaseAndPath)
         {R"(\\server\share\a)", R"(..\..\..)", R"(\\server\share)"},
         {R"(C:\A)", "Q:a", nullptr},
         {"", "a", nullptr},
-        {R"(Remote>C:\A)", R"(C:\B)", nullptr},
-        {R"(C:\A)", R"(REMOTE>C:\B)", nullptr},
+        {R"(Remote:C:\A)", "B", nullptr},
+        {R"(C:\A)", R"(REMOTE:C:\B)", nullptr},
     };
     for (const auto& [base, path, result] : cases) {
         CPathResolver resolver;

@@ -174,6 +174,12 @@ private:
     void OnHistory();
     void OnHistoryKey();
 
+    // MainWndLink.cpp
+    void ToggleTimer();
+    void PollLink();
+    void OnUpdateLink(CCmdUI& ui);
+    void OnUpdateColumnRemote(CCmdUI& ui);
+
     // MainWndPrograms.cpp
     void OnEditors();
     void OnOpenCompanion(UINT command);
@@ -203,6 +209,9 @@ private:
     std::unique_ptr<CYKTabBar> m_tabBar;
     std::unique_ptr<CToolBar> m_toolBar;
     std::unique_ptr<CYKDriveCombo> m_driveCombo;
+
+    bool m_linkMode = false;
+    bool m_linkState = false; // Whether the link was up at the last poll.
 
     CCommandHistory m_history;
     CBatchFiles m_batchFiles;

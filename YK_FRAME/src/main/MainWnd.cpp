@@ -104,6 +104,8 @@ void CYKMainWnd::StorePlacement() const
 
 void CYKMainWnd::OnTimer()
 {
+    if (m_linkMode)
+        PollLink();
     m_statusBar.UpdateClock();
     SetButtonBar();
 }
@@ -135,6 +137,8 @@ void CYKMainWnd::StoreActiveColumn() const
 void CYKMainWnd::OnDestroy()
 {
     KillTimer(kTimerId);
+    if (m_linkMode)
+        ToggleTimer();
     AfxGetRegistry()->window.splitters = {m_splitters.ColumnSplit(), m_splitters.RowSplit(kLeftColumn),
                                           m_splitters.RightColumnStart(), m_splitters.RowSplit(kRightColumn)};
     Default();

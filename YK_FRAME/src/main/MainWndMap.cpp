@@ -73,6 +73,12 @@ const MessageMap& CYKMainWnd::GetMessageMap() const
             .Command(ID_COMMANDS_HISTORY, &Self::OnHistory)
             .Command(ID_CMDLINE_HISTORY, &Self::OnHistoryKey);
 
+        // The cable link
+        entries.Command(ID_COMMANDS_LINK, &Self::ToggleTimer)
+            .Update(ID_COMMANDS_LINK, &Self::OnUpdateLink)
+            .Update(ID_LEFT_REMOTE, &Self::OnUpdateColumnRemote)
+            .Update(ID_RIGHT_REMOTE, &Self::OnUpdateColumnRemote);
+
         // Other programs
         for (const UINT id : {ID_COMMANDS_SCHEDULE, ID_DISK_NETWORK_UTILITIES, ID_DISK_COPY_DISKETTE})
             entries.Command(id, &Self::OnOpenCompanion);

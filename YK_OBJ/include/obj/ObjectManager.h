@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class CLinkClient;
+
 /// What resolving a path does about the levels that do not exist.
 enum class PathMode {
     Existing, ///< Fails. Nothing is created.
@@ -40,6 +42,12 @@ public:
     /// The shared node for a listed one that a pane enters: that node itself, unless its path has one already.
     NodeRef TransferNode(CYkPathNode& node);
 
+    /// The connection to the linked PC; null while there is none. Replacing it cuts the nodes of the old one off.
+    void SetRemote(std::shared_ptr<CLinkClient> remote);
+    std::shared_ptr<CLinkClient> GetRemote() const { return m_remote; }
+    /// The node of the linked PC's current directory. Empty, with the last error set, when it cannot be had.
+    NodeRef GetRemoteNode();
+
     /// The full paths that the last file search handed over.
     std::vector<CString>& GetResultArray() { return m_results; }
     /// Appends the nodes of those results that are files and still exist.
@@ -70,6 +78,8 @@ private:
     /// Frees the node, and then its ancestors, as far as nothing keeps them.
     void DeleteObject(CYkPathNode* node);
     NodeRef GetRoot(const char* name);
+    NodeRef GetRemoteRoot(const char* name);
+    NodeRef FindLiveRoot(const char* name) const;
     Position SearchForPath(const std::vector<CString>& elements);
     Position Descend(Position from, const std::vector<CString>& elements);
     Position FindDeepest(const std::vector<CString>& elements);
@@ -85,6 +95,7 @@ private:
     std::vector<std::weak_ptr<CContainerObject>> m_containers; // The nodes own them.
     std::vector<std::unique_ptr<CSearchHandle>> m_handles;
     std::vector<CString> m_results;
+    std::shared_ptr<CLinkClient> m_remote;
 };
 
 /// The one object manager.

@@ -79,6 +79,8 @@ public:
     /// Whether the node stands for one of the linked PC.
     bool IsClient() const { return m_client; }
     void SetClient(bool client) { m_client = client; }
+    /// Whether it does, and the connection that it came over has ended.
+    bool IsCutOff() const;
     /// Whether the object was removed from its medium through this node.
     bool IsDeleted() const { return m_deleted; }
     void SetDeleted(bool deleted = true) { m_deleted = deleted; }

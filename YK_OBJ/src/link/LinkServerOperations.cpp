@@ -1,0 +1,192 @@
+// The operations on objects, open files and lists that the other PC asks for.
+
+#include "obj/link/LinkServer.h"
+
+#include "obj/OpenObject.h"
+#include "obj/PathNode.h"
+
+namespace {
+
+constexpr OpenMode kOpenModes[] = {OpenMode::Read, OpenMode::Write, OpenMode::Update, OpenMode::Create};
+
+} // namespace
+
+/// A file that the other PC has open. The system's handle never leaves this PC.
+class CLinkServer::CServedFile {
+public:
+    CServedFile(RemoteId objectId, CYkPathNode& node, OpenMode mode)
+        : m_objectId(objectId), m_node(&node), m_file(*node.Object(), mode),
+          m_isNew(mode == OpenMode::Write || mode == OpenMode::Create)
+    {
+    }
+
+    /// What was begun and never closed would pass for the whole file. A container has stored nothing of it.
+    ~CServedFile()
+    {
+        CUnknownObject& object = *m_node->Object();
+        const CIgnoreErrorsScope quiet(object);
+        const bool isPartial = m_file && m_isNew && object.Type() == obType::File;
+        m_file.Abandon();
+        if (isPartial)
+            object.Remove();
+    }
+
+    bool IsOpen() const { return static_cast<bool>(m_file); }
+    RemoteId GetObjectId() const { return m_objectId; }
+    bool SetModifiedTime(const FILETIME& time) { return m_file.SetModifiedTime(time); }
+    bool Close() { return m_file.Close(); }
+
+    std::optional<Bytes> Read(DWORD count)
+    {
+        Bytes data(count);
+        const auto read = m_file.Read(data.data(), count);
+        if (!read || !Advance(*read))
+            return std::nullopt;
+        data.resize(*read);
+        return data;
+    }
+
+    DWORD Write(ByteSpan data)
+    {
+        return Advance(data.size()) ? m_node->Object()->Write(m_file.Get(), data.data(), data.size()) : 0;
+    }
+
+private:
+    bool Advance(size_t count) { return (m_position += count) <= kMaxLinkFileSize; }
+
+    RemoteId m_objectId;
+    NodeRef m_node;
+    COpenObject m_file;
+    bool m_isNew;
+    uint64_t m_position = 0;
+};
+
+void CLinkServer::ServeOperation(const LinkPacket& request)
+{
+    const auto packet = CLinkOpPacket::FromBlock(request.data);
+    if (packet && packet->code == LinkOperation::Read)
+        ServeRead(*packet);
+    else if (packet && packet->code == LinkOperation::Write)
+        ServeWrite(*packet);
+    else
+        SendResult(packet ? Perform(*packet) : 0);
+}
+
+/// A read that fails sends no data packet. That tells it from the end of the file, which sends an empty one.
+void CLinkServer::ServeRead(const CLinkOpPacket& packet)
+{
+    const auto file = FindFile(packet);
+    const auto data = file && packet.argument2 <= kMaxBlockSize ? file->Read(packet.argument2) : std::nullopt;
+    if (!data || m_transport.SendData({LinkCommand::ReadData, *data}))
+        SendResult(data ? data->size() : 0);
+}
+
+void CLinkServer::ServeWrite(const CLinkOpPacket& packet)
+{
+    const auto received = m_transport.GetData();
+    if (!received)
+        return;
+    const auto file = FindFile(packet);
+    const bool isWhole = received->command == LinkCommand::Operation && received->data.size() == packet.argument2;
+    SendResult(file && isWhole ? file->Write(received->data) : 0);
+}
+
+uint32_t CLinkServer::Perform(const CLinkOpPacket& packet)
+{
+    switch (packet.code) {
+    case LinkOperation::Exists:
+    case LinkOperation::Remove:
+    case LinkOperation::Open:
+    case LinkOperation::Create:
+    case LinkOperation::SetAttribute:
+    case LinkOperation::SetIgnoreErrors:
+        return PerformOnObject(packet);
+    case LinkOperation::Close: {
+        const auto file = FindFile(packet);
+        return file && m_files.erase(packet.argument1) && file->Close();
+    }
+    case LinkOperation::SetModifiedTime: {
+        const auto file = FindFile(packet);
+        return file && file->SetModifiedTime({packet.argument2, packet.argument3});
+    }
+    case LinkOperation::DeleteNode:
+        return m_nodes.erase(packet.target);
+    case LinkOperation::DeletePanelList:
+        return DeleteList(packet.argument1, ListForm::PanelList);
+    case LinkOperation::DeleteOperationList:
+        return DeleteList(packet.argument1, ListForm::OperationArray);
+    case LinkOperation::RemoveFromPanelList:
+        return RemoveFromList(packet.argument1, packet.argument2);
+
+    // These two announce DeleteNode, with which a node loses its id and leaves its parent.
+    case LinkOperation::ClearServedMark:
+        return m_nodes.contains(packet.target);
+    case LinkOperation::RemoveChild:
+        return m_nodes.contains(packet.argument1) && m_nodes.contains(packet.argument2);
+    default:
+        return true;
+    }
+}
+
+uint32_t CLinkServer::PerformOnObject(const CLinkOpPacket& packet)
+{
+    // The ".." of a list stands for another directory than the one that was listed.
+    const NodeRef node = FindNode(packet.target - kObjectOffset);
+    if (!node || node->Object()->IsParentEntry())
+        return false;
+    CUnknownObject& object = *node->Object();
+    const uint32_t argument = packet.argument1;
+    switch (packet.code) {
+    case LinkOperation::Exists:
+        return object.Exists();
+    case LinkOperation::Remove:
+        return object.Remove();
+    case LinkOperation::Open:
+        return Open(packet.target, *node, OpenMode{argument});
+    case LinkOperation::Create:
+        return CreateMode{argument} <= CreateMode::ParentsOnly && object.Create(CreateMode{argument});
+    case LinkOperation::SetAttribute:
+        return object.SetAttribute(argument);
+    default:
+        object.SetIgnoreErrors(argument != 0);
+        return true;
+    }
+}
+
+uint32_t CLinkServer::Open(RemoteId object, CYkPathNode& node, OpenMode mode)
+{
+    node.Object()->FillAttributes(true);
+    const bool isTooLarge = mode == OpenMode::Read && node.Object()->GetSize() > kMaxLinkFileSize;
+    if (isTooLarge || std::ranges::count(kOpenModes, mode) == 0)
+        return kOpenFailed;
+    auto file = std::make_shared<CServedFile>(object, node, mode);
+    if (!file->IsOpen())
+        return kOpenFailed;
+    m_files[m_nextId] = std::move(file);
+    return m_nextId++;
+}
+
+std::shared_ptr<CLinkServer::CServedFile> CLinkServer::FindFile(const CLinkOpPacket& packet) const
+{
+    const auto found = m_files.find(packet.argument1);
+    return found != m_files.end() && found->second->GetObjectId() == packet.target ? found->second : nullptr;
+}
+
+bool CLinkServer::DeleteList(RemoteId id, ListForm form)
+{
+    const auto found = m_lists.find(id);
+    if (found == m_lists.end() || found->second != form)
+        return false;
+    m_lists.erase(found);
+    std::erase_if(m_nodes, [&](const auto& entry) { return entry.second.list == id; });
+    return true;
+}
+
+bool CLinkServer::RemoveFromList(RemoteId list, RemoteId node)
+{
+    const auto found = m_nodes.find(node);
+    if (!m_lists.contains(list) || found == m_nodes.end() || found->second.list != list)
+        return false;
+    found->second.list = 0;
+    return true;
+}
