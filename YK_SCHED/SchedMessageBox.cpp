@@ -26,8 +26,9 @@ DWORD BookOpening()
 
 int Show(const CString& text, UINT flags, UINT captionId)
 {
-    // Task-modal, because a box without an owner would otherwise leave the calling thread's windows open to commands.
-    return MessageBoxA(nullptr, text, LoadText(captionId), flags | MB_TOPMOST | MB_TASKMODAL);
+    // Only an owner is sure to get the keyboard back. When the thread has no active window, task-modality keeps
+    // commands from the others.
+    return MessageBoxA(GetActiveWindow(), text, LoadText(captionId), flags | MB_TOPMOST | MB_TASKMODAL);
 }
 
 /// Runs inside the box's message loop, which WM_QUIT ends whatever buttons the box has.
@@ -42,12 +43,7 @@ void CALLBACK CheckDismissal(HWND, UINT, UINT_PTR, DWORD)
 int SchedMessageBox(const CString& text, UINT flags, UINT captionId)
 {
     Sleep(BookOpening());
-    // A box without an owner does not know which window to give the keyboard back to.
-    const HWND active = GetActiveWindow();
-    const int answer = Show(text, flags, captionId);
-    if (IsWindow(active))
-        SetForegroundWindow(active);
-    return answer;
+    return Show(text, flags, captionId);
 }
 
 std::optional<int> SchedMessageBox(const CString& text, UINT flags, UINT captionId, const CEvent& dismiss)

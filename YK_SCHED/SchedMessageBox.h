@@ -6,7 +6,7 @@
 
 #include <optional>
 
-/// The scheduler's message box, for any thread: topmost, without an owner, and at least a second after the one before.
+/// The scheduler's message box, for any thread: topmost, and at least a second after the one before.
 int SchedMessageBox(const CString& text, UINT flags, UINT captionId = IDS_CAPTION);
 
 /// The same for a worker thread. Setting `dismiss` takes the box away, and the answer is then nothing.
