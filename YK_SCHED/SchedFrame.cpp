@@ -10,13 +10,9 @@
 #include "views/SchedCalendarView.h"
 #include "views/SchedViews.h"
 
-#include <algorithm>
-
 namespace {
 
 constexpr int kCreationFailed = -1;
-/// Room for all the columns of the Overview.
-constexpr CSize kFirstSize(920, 520);
 
 constexpr UINT kButtons[] = {ID_FILE_NEW,       ID_TASK_PROPERTIES, ID_TASK_DELETE,    ID_TASK_RUN,  ID_SEPARATOR,
                              ID_SUSPEND_RESUME, ID_SEPARATOR,       ID_RESIZE_COLUMNS, ID_SEPARATOR, ID_VIEW_OVERVIEW,
@@ -71,8 +67,6 @@ bool CSchedFrame::PreCreateWindow(CREATESTRUCT& creation)
     windowClass.lpszClassName = creation.lpszClass = GetSchedWindowClassName();
     if (!RegisterClass(&windowClass) && GetLastError() != ERROR_CLASS_ALREADY_EXISTS)
         throw CResourceException();
-    creation.cx = std::min<int>(kFirstSize.cx, GetSystemMetrics(SM_CXFULLSCREEN));
-    creation.cy = std::min<int>(kFirstSize.cy, GetSystemMetrics(SM_CYFULLSCREEN));
     return true;
 }
 

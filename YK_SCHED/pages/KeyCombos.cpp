@@ -14,9 +14,8 @@ const MessageMap& CKeyCombo::GetMessageMap() const
     return map;
 }
 
-void CKeyCombo::Bind(WindowRef control, Key key)
+void CKeyCombo::SetKey(Key key)
 {
-    SubclassWindow(control);
     LimitText(MAX_PATH - 1);
     m_key = key;
     FillList();
@@ -69,10 +68,10 @@ void CKeyCombo::ResolveText()
     m_isKeyListed = true;
 }
 
-void CSoundCombo::Bind(WindowRef control, int sound)
+void CSoundCombo::SetKey(int sound)
 {
     CString label;
-    CKeyCombo::Bind(control, ReadSoundLabel(sound, label) ? sound : kNoSound);
+    CKeyCombo::SetKey(ReadSoundLabel(sound, label) ? sound : kNoSound);
 }
 
 std::vector<CKeyCombo::Choice> CSoundCombo::ListChoices() const

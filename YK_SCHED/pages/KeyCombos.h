@@ -14,8 +14,8 @@ public:
 
     explicit CKeyCombo(CSchedDoc& doc) : m_doc(doc) {}
 
-    /// Takes over a dialog's combo box.
-    void Bind(WindowRef control, Key key);
+    /// Fills the list and shows the key's entry.
+    void SetKey(Key key);
     /// The key of what the box shows now. A key that names nothing any more stays until the user has been in the box.
     Key GetKey();
 
@@ -48,7 +48,7 @@ public:
     using CKeyCombo::CKeyCombo;
 
     /// A sound that has no label counts as none.
-    void Bind(WindowRef control, int sound);
+    void SetKey(int sound);
 
 protected:
     std::vector<Choice> ListChoices() const override;

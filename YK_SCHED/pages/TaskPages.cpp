@@ -70,8 +70,10 @@ CSoundPage::CSoundPage(CSchedTask& task, CSchedDoc& doc)
 
 bool CSoundPage::OnInitDialog()
 {
-    for (Row& row : m_rows)
-        row.sound.Bind(GetDlgItem(row.soundId), m_task.GetSound(row.event));
+    for (Row& row : m_rows) {
+        row.sound.SubclassDlgItem(row.soundId, m_hWnd);
+        row.sound.SetKey(m_task.GetSound(row.event));
+    }
     return true;
 }
 
@@ -93,7 +95,8 @@ bool CSemaphorePage::OnInitDialog()
 {
     for (Row& row : m_rows) {
         const SemaphorePair pair = m_task.GetSemaphore(row.use);
-        row.semaphore.Bind(GetDlgItem(row.semaphoreId), pair.id);
+        row.semaphore.SubclassDlgItem(row.semaphoreId, m_hWnd);
+        row.semaphore.SetKey(pair.id);
         row.state.SubclassDlgItem(row.stateId, m_hWnd);
         row.state.InsertString(kOn, LoadText(IDS_ON));
         row.state.InsertString(kOff, LoadText(IDS_OFF));
@@ -119,7 +122,8 @@ bool CRunAfterPage::OnInitDialog()
 {
     for (Row& row : m_rows) {
         const RunAfterPair pair = m_task.GetRunAfter(row.outcome);
-        row.task.Bind(GetDlgItem(row.taskId), pair.task);
+        row.task.SubclassDlgItem(row.taskId, m_hWnd);
+        row.task.SetKey(pair.task);
         row.minutes.SetUp(*this, pair.task == kNoTask ? 0 : pair.minutes);
     }
     return true;

@@ -45,10 +45,10 @@ const MessageMap& CWhatPage::GetMessageMap() const
 void CWhatPage::DoDataExchange(CDataExchange& exchange)
 {
     ExchangeText(exchange, IDC_TASK_TEXT, m_description);
-    if (!IsProgram())
-        return;
-    ExchangeText(exchange, IDC_COMMAND_LINE, m_commandLine);
-    ExchangeText(exchange, IDC_WORKING_FOLDER, m_folder);
+    if (IsProgram()) {
+        ExchangeText(exchange, IDC_COMMAND_LINE, m_commandLine);
+        ExchangeText(exchange, IDC_WORKING_FOLDER, m_folder);
+    }
     // The template has the buttons in the order of the modes.
     DDX_Radio(exchange, IDC_SHOW_NORMAL, m_showMode);
 }
@@ -59,13 +59,13 @@ bool CWhatPage::OnInitDialog()
         m_description = m_task.GetName();
         m_commandLine = m_task.GetScript();
         m_folder = m_task.GetFolder();
-        m_showMode = static_cast<int>(m_task.GetShowMode());
         m_browse.SubclassDlgItem(IDC_BROWSE_PROGRAM, m_hWnd);
         m_browse.LoadBitmap(IDB_BROWSE_PROGRAM);
         m_browse.AssignBuddyControl(IDC_COMMAND_LINE);
     } else {
         m_description = m_task.GetMessageText();
     }
+    m_showMode = static_cast<int>(m_task.GetShowMode());
     ShowFlags(*this, kFlagBoxes, m_task);
     return CPropertyPage::OnInitDialog();
 }
@@ -76,10 +76,10 @@ void CWhatPage::OnOK()
         m_task.SetName(m_description);
         m_task.SetScript(m_commandLine.Trim());
         m_task.SetFolder(m_folder.Trim());
-        m_task.SetShowMode(static_cast<ShowMode>(std::max(m_showMode, 0)));
     } else {
         m_task.SetMessageText(m_description);
     }
+    m_task.SetShowMode(static_cast<ShowMode>(std::max(m_showMode, 0)));
     ApplyFlags(*this, kFlagBoxes, m_task);
 }
 

@@ -51,7 +51,8 @@ const MessageMap& CWhenPage::GetMessageMap() const
 
 bool CWhenPage::OnInitDialog()
 {
-    m_semaphore.Bind(GetDlgItem(IDC_CONDITION_SEMAPHORE), m_task.GetSemaphore(SemaphoreUse::Condition).id);
+    m_semaphore.SubclassDlgItem(IDC_CONDITION_SEMAPHORE, m_hWnd);
+    m_semaphore.SetKey(m_task.GetSemaphore(SemaphoreUse::Condition).id);
     SwitchKind(m_task.GetScheduleKind());
     CheckRadioButton(m_hWnd, kFirstKindId, kLastKindId, FindButton(m_task.GetScheduleKind()).id);
     return true;

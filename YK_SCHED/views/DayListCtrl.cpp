@@ -71,11 +71,22 @@ bool CDayListCtrl::CreateIn(HWND view, CSchedDoc& doc)
                                                       {IDS_COLUMN_DESCRIPTION, kDescriptionWidth}};
     if (!CreateList(view, doc, IDC_DAY_LIST, LVS_OWNERDATA | LVS_OWNERDRAWFIXED, kColumns))
         return false;
-    LOGFONT bold = CFont::Describe(GetFont());
-    bold.lfWeight = FW_BOLD;
-    m_headerFont = CFont(bold);
     m_selected = {doc.GetSelection().time, EntryKind::Launch, doc.GetSelection().task};
+    TurnToSelectedTask();
     return true;
+}
+
+/// A task that was chosen in the Overview stays chosen if it is launched on any day that is listed.
+void CDayListCtrl::TurnToSelectedTask()
+{
+    if (!m_selected.task)
+        return;
+    const SchedTime midnight = StartOfDay(GetDoc().GetShownDate());
+    std::vector<DayEntry> launches = ListEntries(midnight);
+    std::erase_if(launches, [&](const DayEntry& entry) { return entry.task != m_selected.task; });
+    const auto isOnShownDay = [&](const DayEntry& entry) { return StartOfDay(entry.time) == midnight; };
+    if (!launches.empty() && std::ranges::none_of(launches, isOnShownDay))
+        GetDoc().SetShownDate(launches.front().time, FindAncestor<CView>());
 }
 
 void CDayListCtrl::Refill(RefillCause cause)
@@ -183,15 +194,8 @@ SchedTime CDayListCtrl::GetTimeAt(CPoint point) const
 
 void CDayListCtrl::ResizeColumns()
 {
-    int widest = GetWidestText(kDescription);
-    const CClientDC dc(*this);
-    const auto font = dc.Select(m_headerFont);
-    for (const DayEntry& entry : m_entries) {
-        if (entry.kind == EntryKind::DayHeader)
-            widest = std::max<int>(widest, dc.GetTextExtent(FormatDate(entry.time, DATE_LONGDATE)).cx);
-    }
     SetColumnWidth(kTime, kTimeWidth);
-    SetColumnWidth(kDescription, widest + kDescriptionPadding);
+    SetColumnWidth(kDescription, GetWidestText(kDescription) + kDescriptionPadding);
 }
 
 CString CDayListCtrl::GetCellText(int row, int column) const
@@ -220,7 +224,6 @@ void CDayListCtrl::DrawItem(const DRAWITEMSTRUCT& item)
     const DayEntry entry = GetEntry(row);
     DrawCell(dc, row, kTime, GetTimeImage(entry.kind), COLOR_WINDOWTEXT, COLOR_WINDOW);
 
-    const auto font = dc.Select(entry.kind == EntryKind::DayHeader ? m_headerFont.Get() : nullptr);
     if (item.itemState & ODS_SELECTED) {
         DrawCell(dc, row, kDescription, GetDescriptionImage(entry), COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT);
         if (item.itemState & ODS_FOCUS)

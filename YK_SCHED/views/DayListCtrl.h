@@ -29,6 +29,7 @@ private:
         int end;
     };
 
+    void TurnToSelectedTask();
     std::vector<DayEntry> ListEntries(SchedTime midnight) const;
     /// An entry without a time for a row that does not exist.
     DayEntry GetEntry(int row) const;
@@ -51,5 +52,4 @@ private:
     DayEntry m_selected;
     bool m_refilling = false;
     CInPlaceEdit m_edit;
-    CFont m_headerFont;
 };

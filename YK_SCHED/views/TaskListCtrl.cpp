@@ -16,7 +16,6 @@ enum ColumnIndex { kDescription, kScheduledTime, kNextLaunch, kLastLaunched, kSt
 constexpr int kImageAllowance = 10;
 constexpr int kColumnPadding = 16;
 constexpr int kMinColumnWidth = 50;
-constexpr WallTime kWideTime{.year = 2000, .month = 11, .day = 27, .hour = 10};
 
 } // namespace
 
@@ -44,23 +43,9 @@ bool CTaskListCtrl::CreateIn(HWND view, CSchedDoc& doc)
                                                       {IDS_COLUMN_STATUS, 250}};
     if (!CreateList(view, doc, IDC_TASK_LIST, LVS_EDITLABELS | LVS_AUTOARRANGE | LVS_NOLABELWRAP, kColumns))
         return false;
-    WidenTimeColumns();
     m_taskToSelect = doc.GetSelection().task;
     GetFrame().SetTitleText();
     return true;
-}
-
-/// In some fonts and locales a date with its time needs more than the usual width.
-void CTaskListCtrl::WidenTimeColumns()
-{
-    const SchedTime sample = FromWallTime(kWideTime);
-    const SchedTime now = GetCurrentSchedTime();
-    const auto widen = [&](int column, const CString& text) {
-        SetColumnWidth(column, std::max(GetColumnWidth(column), GetTextWidth(text) + kColumnPadding));
-    };
-    widen(kScheduledTime, FormatText(IDS_AT_LEAST, GetWhenText(sample, WhenForm::Long, now)));
-    widen(kNextLaunch, GetWhenText(sample, WhenForm::Short, now));
-    widen(kLastLaunched, GetWhenText(sample, WhenForm::Short, now));
 }
 
 void CTaskListCtrl::Refill(RefillCause)

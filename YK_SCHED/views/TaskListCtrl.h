@@ -16,7 +16,6 @@ protected:
     void RenameSelectedRow() override;
 
 private:
-    void WidenTimeColumns();
     TaskPtr GetTask(int row) const;
     void OnGetDisplayInfo(NMLVDISPINFO& info);
 

@@ -50,6 +50,11 @@ TEST_F(SchedViews, TheOverviewKeepsItsSelectionAndRenamesInPlace)
     PressKeys("End Delete");
     EXPECT_SOON_EQ(again.ItemCount(), 2);
     EXPECT_EQ(again.Selection(), 1);
+
+    // The question has given the keyboard back.
+    PressKeys("Up");
+    EXPECT_EQ(again.Selection(), 0);
+    Show(ID_VIEW_DAY);
 }
 
 TEST_F(SchedViews, AGridRowBecomesAMessageAndNoRenamingLeavesItsTaskBlocked)
@@ -75,11 +80,20 @@ TEST_F(SchedViews, AGridRowBecomesAMessageAndNoRenamingLeavesItsTaskBlocked)
     EXPECT_STREQ(task->GetName(), "Call home");
 }
 
+TEST_F(SchedViews, TheWeekTurnsToTheTaskThatWasSelected)
+{
+    AddMessage("a", June(6, 10, 0));
+    Doc().SetShownDate(June(4, 0, 0));
+    const Window week = Show(ID_VIEW_WEEK);
+    EXPECT_EQ(week.Items(1).at(week.Selection()), "a");
+    EXPECT_EQ(GetCalendarDate(), June(6, 0, 0));
+}
+
 TEST_F(SchedViews, TheCalendarAndTheWeekFollowEachOther)
 {
-    AddMessage("a", June(5, 10, 0));
     Doc().SetShownDate(June(4, 0, 0));
     const Window list = Show(ID_VIEW_WEEK);
+    AddMessage("a", June(5, 10, 0));
     EXPECT_EQ(Frame().GetCommandState(ID_VIEW_WEEK).Checked(), true);
 
     PressKeys("Tab Tab Right");
