@@ -53,7 +53,9 @@ protected:
 
     void TearDown() override
     {
+        // Both at once, or the one that stays would miss the other.
         WriteTestFile("signals\\stop");
+        m_yk.reset();
         EXPECT_SOON(TestPathExists("signals\\status"));
         EXPECT_EQ(Linux("cat signals/status"), "0\n") << ReadTestFile("signals\\log");
     }
