@@ -4,7 +4,6 @@
 #include "framework/Exception.h"
 #include "resources/DialogIds.h"
 #include "resources/FilterIds.h"
-#include "tree/TreeDialogs.h"
 
 namespace {
 
@@ -31,7 +30,6 @@ CFilterDlg::~CFilterDlg() = default;
 const MessageMap& CFilterDlg::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CFilterDlg>(CYKDialog::GetMessageMap())
-                                      .On<WM_MENUSELECT>(&CFilterDlg::OnMenuSelect)
                                       .Notify(TCN_SELCHANGE, IDC_FILTER_TABS, &CFilterDlg::OnTabChanged)
                                       .Command(IDC_FILTER_CLEAR, &CFilterDlg::OnClear);
     return map;
@@ -131,13 +129,6 @@ void CFilterDlg::OnClear()
     m_index = kNoFilter;
     m_filter.Clear();
     LoadPages();
-}
-
-void CFilterDlg::OnMenuSelect(UINT, UINT flags, HMENU)
-{
-    Default();
-    if (IsKeyboardMenuSelection(flags) && m_currentPage == kListPage && EditsTemplates())
-        m_listPage.PostCommand(IDC_BROWSE);
 }
 
 void CFilterDlg::OnOK()

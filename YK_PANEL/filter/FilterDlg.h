@@ -50,7 +50,6 @@ private:
     void StoreEntry();
     void OnTabChanged();
     void OnClear();
-    void OnMenuSelect(UINT item, UINT flags, HMENU menu);
 
     Mode m_mode;
     int m_index;

@@ -52,7 +52,6 @@ const MessageMap& CFindFilesDlg::GetMessageMap() const
     static const MessageMap map = MessageMapFor<CFindFilesDlg>(CSearchDlg::GetMessageMap())
                                       .Command(IDC_SEARCH_EDIT, &CFindFilesDlg::OnEditFilter)
                                       .Command(IDC_BROWSE, &CFindFilesDlg::OnBrowse)
-                                      .On<WM_MENUSELECT>(&CFindFilesDlg::OnMenuSelect)
                                       .Command(IDC_FIND_GO_TO, &CFindFilesDlg::OnGoToFile);
     return map;
 }
@@ -124,13 +123,6 @@ void CFindFilesDlg::OnBrowse()
 {
     if (const auto directory = CTreeBrowseDlg(m_location.GetWindowText(), *this).Ask())
         m_location.SetWindowText(*directory);
-}
-
-void CFindFilesDlg::OnMenuSelect(UINT, UINT flags, HMENU)
-{
-    Default();
-    if (IsKeyboardMenuSelection(flags) && m_browse.IsWindowEnabled())
-        PostCommand(IDC_BROWSE);
 }
 
 void CFindFilesDlg::OnGoToFile()

@@ -27,7 +27,6 @@ private:
     Locations GetLocations() const;
     void OnEditFilter();
     void OnBrowse();
-    void OnMenuSelect(UINT item, UINT flags, HMENU menu);
     void OnGoToFile();
 
     CYKView* m_owner;

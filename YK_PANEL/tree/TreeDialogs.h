@@ -38,11 +38,3 @@ class YK_PANEL_API CTreeGotoDlg : public CTreeDlg {
 public:
     CTreeGotoDlg(const CString& start, HWND parent);
 };
-
-/// Whether a WM_MENUSELECT tells that the keyboard has reached a dialog's own menu, which some dialogs take for a
-/// press of their browse button.
-inline bool IsKeyboardMenuSelection(UINT flags)
-{
-    // The notification that ends a menu has every flag.
-    return (flags & MF_SYSMENU) && !(flags & MF_MOUSESELECT);
-}
