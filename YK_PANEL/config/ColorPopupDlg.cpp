@@ -4,6 +4,7 @@
 #include "framework/DisabledScope.h"
 #include "framework/MessageMap.h"
 #include "framework/ScopedValue.h"
+#include "framework/WorkArea.h"
 #include "resources/ConfigIds.h"
 
 #include <algorithm>
@@ -48,10 +49,9 @@ void CColorPopupDlg::OpenBelow(WindowRef anchor)
 
     const CSize size = ArrangeControls();
     const CRect button = anchor.GetWindowRect();
-    MONITORINFO monitor{.cbSize = sizeof monitor};
-    GetMonitorInfo(MonitorFromWindow(anchor, MONITOR_DEFAULTTONEAREST), &monitor);
-    const bool fitsBelow = button.bottom + size.cy <= monitor.rcWork.bottom;
-    const CPoint origin(std::min(button.left, monitor.rcWork.right - size.cx),
+    const CRect screen = WorkAreaAround(anchor);
+    const bool fitsBelow = button.bottom + size.cy <= screen.bottom;
+    const CPoint origin(std::min(button.left, screen.right - size.cx),
                         fitsBelow ? button.bottom : button.top - size.cy);
     MoveWindow(CRect(origin, size));
     ShowWindow(SW_SHOW);

@@ -2,6 +2,7 @@
 
 #include "frame/PaneInfo.h"
 #include "frame/ShellItem.h"
+#include "framework/WorkArea.h"
 #include "resources/DialogIds.h"
 #include "resources/PanelDialogIds.h"
 
@@ -125,12 +126,11 @@ void CChangeDriveDlg::CreateButtons()
 
 void CChangeDriveDlg::CenterOnPane() const
 {
-    MONITORINFO monitor{.cbSize = sizeof monitor};
-    GetMonitorInfo(MonitorFromWindow(m_pane, MONITOR_DEFAULTTONEAREST), &monitor);
+    const CRect screen = WorkAreaAround(m_pane);
     CRect window = GetWindowRect();
     window.OffsetRect(m_pane.GetWindowRect().CenterPoint() - window.CenterPoint());
-    window.OffsetRect(std::min(monitor.rcWork.right - window.right, 0L), 0);
-    window.OffsetRect(std::max(monitor.rcWork.left - window.left, 0L), 0);
+    window.OffsetRect(std::min(screen.right - window.right, 0L), 0);
+    window.OffsetRect(std::max(screen.left - window.left, 0L), 0);
     MoveWindow(window);
 }
 

@@ -64,8 +64,8 @@ void CSearchDlg::DoDataExchange(CDataExchange& exchange)
 bool CSearchDlg::OnInitDialog()
 {
     CYKDialog::OnInitDialog();
-    // Centred at its full height, so that it has room to grow.
-    CenterWindow();
+    // At its full height, so that it has room to grow.
+    CenterOnScreen();
     m_location.Fill(DriveLetterOf(CurrentDirectory()));
     m_status.Create(m_hWnd);
     m_list.SetExtendedStyle(LVS_EX_FULLROWSELECT | LVS_EX_DOUBLEBUFFER);
@@ -123,7 +123,7 @@ void CSearchDlg::StartSearch(std::vector<CSearchCriteria> criteria, Listing list
     m_list.DeleteAllItems();
     m_search = std::make_unique<CFileSearch>(std::move(criteria));
     m_abandoned = false;
-    m_worker = AfxBeginThread([this, listing] { Work(listing); });
+    m_worker = AfxBeginThread([this, listing] { SearchThreadProc(listing); });
     if (!m_worker) {
         FileAlert(IDS_SEARCH_NOT_STARTED);
         return;
@@ -133,7 +133,7 @@ void CSearchDlg::StartSearch(std::vector<CSearchCriteria> criteria, Listing list
     SetMode(Mode::Searching);
 }
 
-void CSearchDlg::Work(Listing listing)
+void CSearchDlg::SearchThreadProc(Listing listing)
 {
     try {
         Search(listing);

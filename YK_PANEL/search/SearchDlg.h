@@ -53,7 +53,7 @@ private:
     void SetMode(Mode mode);
     void OnStartStop();
     void NewSearch();
-    void Work(Listing listing);
+    void SearchThreadProc(Listing listing);
     void Search(Listing listing);
     void Abandon();
     void EndWorker();
@@ -62,6 +62,7 @@ private:
     void OnDestroy();
 
     // SearchDlgLayout.cpp
+    void CenterOnScreen() const;
     void MeasureLayout();
     void SetCollapsed(bool collapsed);
     void OnGetMinMaxInfo(MINMAXINFO& limits) const;

@@ -1,3 +1,4 @@
+#include "framework/WorkArea.h"
 #include "resources/SearchIds.h"
 #include "search/SearchDlg.h"
 
@@ -16,6 +17,16 @@ void MoveEdges(WindowRef control, int left, int right)
 }
 
 } // namespace
+
+void CSearchDlg::CenterOnScreen() const
+{
+    const CRect screen = WorkAreaAround(m_hWnd);
+    CRect window = GetWindowRect();
+    window.OffsetRect(screen.CenterPoint() - window.CenterPoint());
+    // On a small screen the title bar must stay within reach.
+    window.OffsetRect(0, std::max(screen.top - window.top, 0L));
+    MoveWindow(window);
+}
 
 void CSearchDlg::MeasureLayout()
 {

@@ -4,6 +4,7 @@
 #include "frame/Shell.h"
 #include "frame/ShellItem.h"
 #include "framework/MessageMap.h"
+#include "framework/WorkArea.h"
 #include "resources/FrameIds.h"
 
 #include <algorithm>
@@ -120,14 +121,12 @@ void CYKDriveDlg::PlaceAt(CPoint point)
     CSize size = GetWindowRect().Size();
     size.cy = std::min<int>(size.cy, items + frameHeight(m_list) + 2 * kMargin + frameHeight(*this));
 
-    MONITORINFO screen{};
-    screen.cbSize = sizeof screen;
-    GetMonitorInfo(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST), &screen);
+    const CRect screen = WorkAreaOf(MonitorFromPoint(point, MONITOR_DEFAULTTONEAREST));
     CRect popup(point + CSize(kOffset, kOffset), size);
-    if (popup.right > screen.rcWork.right)
+    if (popup.right > screen.right)
         popup.OffsetRect(-size.cx - 2 * kOffset, 0);
-    if (popup.bottom > screen.rcWork.bottom)
-        popup.OffsetRect(0, screen.rcWork.bottom - popup.bottom);
+    if (popup.bottom > screen.bottom)
+        popup.OffsetRect(0, screen.bottom - popup.bottom);
     MoveWindow(popup);
 
     CRect list = GetClientRect();

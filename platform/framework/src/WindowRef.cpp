@@ -1,5 +1,7 @@
 #include "framework/WindowRef.h"
 
+#include "framework/WorkArea.h"
+
 #include <algorithm>
 #include <string>
 
@@ -10,14 +12,6 @@ CRect MapRect(HWND from, HWND to, CRect rect)
     POINT corners[] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
     MapWindowPoints(from, to, corners, std::size(corners));
     return CRect(corners[0].x, corners[0].y, corners[1].x, corners[1].y);
-}
-
-CRect WorkAreaAround(HWND window)
-{
-    MONITORINFO monitor{};
-    monitor.cbSize = sizeof monitor;
-    GetMonitorInfo(MonitorFromWindow(window, MONITOR_DEFAULTTOPRIMARY), &monitor);
-    return monitor.rcWork;
 }
 
 /// The start of a stretch of `length` centred on `centre`, pushed back between `low` and `high`.
