@@ -21,7 +21,7 @@ const MessageMap& CFilterListPage::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CFilterListPage>(CYKDialog::GetMessageMap())
                                       .Control(LBN_SELCHANGE, IDC_FILTER_LIST, &CFilterListPage::OnEntryChosen)
-                                      .Control(EN_CHANGE, IDC_FILTER_NAME, &CFilterListPage::OnNameChanged)
+                                      .Control(EN_CHANGE, IDC_FILTER_NAME, &CFilterListPage::ShowNameOnButton)
                                       .Command(IDC_BROWSE, &CFilterListPage::OnBrowse);
     return map;
 }
@@ -74,6 +74,9 @@ void CFilterListPage::Load(const CFilter& filter, int index)
     UpdateData(false);
     GetDlgItem(IDC_FILTER_NAME).EnableWindow(listed);
     m_list.SetCurSel(listed ? index - CFilterDlg::kFirstEntry : CControl::kNone);
+    // The button may still show a name that was typed and then dropped by Clear.
+    if (listed)
+        ShowNameOnButton();
 }
 
 void CFilterListPage::Save(CFilter& filter, int index)
@@ -92,7 +95,7 @@ void CFilterListPage::OnEntryChosen()
         m_dialog.OnFilterChanged(item + CFilterDlg::kFirstEntry);
 }
 
-void CFilterListPage::OnNameChanged()
+void CFilterListPage::ShowNameOnButton()
 {
     const int item = m_list.GetCurSel();
     if (item == CControl::kNone)

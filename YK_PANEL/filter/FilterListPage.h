@@ -25,7 +25,7 @@ private:
     void FillList();
     void ShowCleanupControls(bool show) const;
     void OnEntryChosen();
-    void OnNameChanged();
+    void ShowNameOnButton();
     void OnBrowse();
 
     CFilterDlg& m_dialog;

@@ -85,9 +85,13 @@ TEST_F(FilterDlg, ClearLeavesTheStoredEntriesAlone)
     Named(1).SetInclude("*.one");
     Named(0).SetInclude("*.unnamed");
     ExpectDialog("Filter", [](Window dialog) {
+        const Window list = dialog.Item(IDC_FILTER_LIST);
+        PressKeys("Alt+N");
+        TypeText("Dropped");
         dialog.Item(IDC_FILTER_CLEAR).Click();
-        EXPECT_EQ(dialog.Item(IDC_FILTER_LIST).Selection(), -1);
-        dialog.Item(IDC_FILTER_LIST).Select(1);
+        EXPECT_EQ(list.Selection(), -1);
+        list.Select(0);
+        EXPECT_EQ(*reinterpret_cast<const CString*>(list.Send(LB_GETITEMDATA, 0)), "");
         dialog.Item(IDC_FILTER_CLEAR).Click();
         dialog.Item(IDOK).Click();
     });
