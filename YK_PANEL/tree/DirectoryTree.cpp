@@ -4,6 +4,7 @@
 #include "framework/ScopedValue.h"
 #include "framework/WinApp.h"
 #include "resources/TreeIds.h"
+#include "search/Locations.h"
 #include "tree/TreeCache.h"
 #include "tree/TreeScanDlg.h"
 
@@ -14,10 +15,10 @@ constexpr int kDriveNameLength = 2;
 /// The letter of the drive with which a path starts, if there is such a drive.
 std::optional<char> DriveOf(const CString& path)
 {
-    const char letter = ToUpper(path[0]);
-    if (letter < 'A' || letter > 'Z' || path[1] != ':')
+    const char letter = ToUpper(DriveLetterOf(path));
+    if (letter < 'A' || letter > 'Z')
         return std::nullopt;
-    const UINT type = GetDriveType(FormatText("%c:\\", letter));
+    const UINT type = GetDriveType(RootOfDrive(letter));
     if (type == DRIVE_UNKNOWN || type == DRIVE_NO_ROOT_DIR)
         return std::nullopt;
     return path[0];
@@ -68,7 +69,7 @@ void CDirectoryTree::LoadDrive(char drive)
             return;
         cache.Write(*root);
     }
-    m_list.Fill(*root);
+    m_list.FillList(*root);
     m_root = std::move(root);
     m_drive = drive;
 }

@@ -61,7 +61,7 @@ void CTreeListBox::LoadColors()
     Invalidate();
 }
 
-void CTreeListBox::Fill(CTreeNode& root)
+void CTreeListBox::FillList(CTreeNode& root)
 {
     const CRedrawPause pause(*this);
     ResetContent();

@@ -13,7 +13,7 @@ public:
     /// Takes up the font and the colours anew.
     void LoadColors();
     /// Shows a tree, which stays the caller's.
-    void Fill(CTreeNode& root);
+    void FillList(CTreeNode& root);
     /// Expands or collapses a node that has an item.
     void Toggle(CTreeNode& node);
 

@@ -91,11 +91,15 @@ void CYKTreeView::Refresh(bool)
     Invalidate();
 }
 
-/// Brings the title, an information pane beside this one and the current directory into line with the selection.
+/// Brings the title, an information pane beside this one and the current directory into line with the selection. A
+/// tree that stands alone changes only its title.
 void CYKTreeView::ShowSelection()
 {
     FitPathInWindow(GetPanelPath(), GetPaneFrame());
-    if (CYKView* neighbour = GetNextView(); neighbour && neighbour->GetKindOfView() == ID_PANEL_INFO)
+    CYKView* neighbour = GetNextView();
+    if (!neighbour)
+        return;
+    if (neighbour->GetKindOfView() == ID_PANEL_INFO)
         neighbour->Update(false);
     MakeCurrent();
 }

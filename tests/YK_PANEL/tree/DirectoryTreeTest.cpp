@@ -170,7 +170,7 @@ TEST_F(DirectoryTree, RandomExpandingAndCollapsingKeepsAnItemForEachVisibleNode)
         nodes.push_back(&nodes[random() % nodes.size()]->AddChild(FormatText("%02d", count)));
     // The names grow among siblings, so that depth first is the order of the paths.
     std::ranges::sort(nodes, {}, &CTreeNode::GetFullPath);
-    list.Fill(root);
+    list.FillList(root);
 
     for (int step = 0; step < 1000; ++step) {
         if (step % 3 == 0) {

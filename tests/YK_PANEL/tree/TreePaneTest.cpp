@@ -48,6 +48,11 @@ TEST_F(TreePane, LeadsItsNeighbourIfTheSettingsSaySo)
     EXPECT_EQ(Path(kRightColumn), "E:\\two\\deep");
     EXPECT_EQ(Frame().GetWindowText(), "E:\\one");
     EXPECT_EQ(CurrentDirectory(), "E:\\one");
+
+    Run(ID_WINDOW_TOGGLE_RIGHT);
+    Choose("deep");
+    EXPECT_EQ(Frame().GetWindowText(), "E:\\two\\deep");
+    EXPECT_EQ(CurrentDirectory(), "E:\\one");
 }
 
 TEST_F(TreePane, FollowsAPanelAsFarAsItCanAndDoesNotPullItBack)
