@@ -166,6 +166,10 @@ void CPanelListBox::StartFile(const CYkPathNode& file)
     const CString path = file.GetFullName();
     if (path.IsEmpty())
         return;
+    if (file.IsClient()) {
+        FileAlert(IDS_REMOTE_FILE_NOT_STARTED, path);
+        return;
+    }
     const ShellOutcome outcome = TryToOpenWithShell(path);
     if (outcome == ShellOutcome::Failed) {
         FileAlert(IDS_CANNOT_START, path);

@@ -154,6 +154,10 @@ TEST_F(TwoPcs, BrowseCopyMoveAndDelete)
     GoTo(m_there, "mine");
     PressKeys("Enter");
     EXPECT_SOON(Value(m_there.Items(), ElementsAre("..", "deep", "empty")));
+    const auto refusal = ExpectMessageBox("is on the other PC");
+    PressKeys("End Enter");
+    refusal.Wait();
+    Finish();
 
     Begin(m_there, "deep", "F6", "Move");
     Finish();
