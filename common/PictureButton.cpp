@@ -49,7 +49,6 @@ void CPictureButton::AssignBuddyControl(UINT siblingId)
     const int buddyRight = whole.right - GetButtonWidth() - kBuddyClearance;
     buddy.MoveWindow(CRect(whole.left, whole.top, buddyRight, whole.top + FullHeight(buddy)));
     MoveWindow(CRect(buddyRight + 1, whole.top, whole.right, whole.bottom));
-    m_buddyHeight = whole.Height();
 }
 
 void CPictureButton::DrawItem(const DRAWITEMSTRUCT& item)

@@ -25,8 +25,6 @@ public:
     void AssignBuddyControl(UINT siblingId);
 
     int GetButtonWidth() const;
-    /// The height of the control that the button was fitted to.
-    int GetBuddyHeight() const { return m_buddyHeight; }
 
 protected:
     void DrawItem(const DRAWITEMSTRUCT& item) override;
@@ -34,5 +32,4 @@ protected:
 private:
     CImageList m_image;
     CSize m_imageSize;
-    int m_buddyHeight = 0;
 };

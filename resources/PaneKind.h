@@ -12,12 +12,6 @@ constexpr bool IsFilePanelKind(PaneKind kind)
     return kind == ID_PANEL_FILEPANEL || kind == ID_PANEL_BRIEFPANEL;
 }
 
-/// A pane that lists objects: a file panel, the found files or the selection.
-constexpr bool IsListPaneKind(PaneKind kind)
-{
-    return IsFilePanelKind(kind) || kind == ID_PANEL_RESULTS || kind == ID_PANEL_SELECTION;
-}
-
 /// A pane that shows the contents of one file: the editor or the quick view.
 constexpr bool IsEditorOrViewerKind(PaneKind kind)
 {

@@ -13,7 +13,6 @@ public:
     void Reset(CHexData data = {}, int lengthLimit = INT_MAX);
     CHexData& GetData() { return m_data; }
 
-    int GetBytesPerLine() const { return m_bytesPerLine; }
     void ToggleBytesPerLine() { m_bytesPerLine = m_bytesPerLine == kLongLine ? kShortLine : kLongLine; }
     /// With the line that holds the place behind the data.
     int GetLineCount() const { return m_data.GetLength() / m_bytesPerLine + 1; }

@@ -41,7 +41,6 @@ public:
     void Sort(SortKey key);
     /// The panel keeps its filter while that is off.
     const CFilter& GetFilter() const { return m_setup.filter; }
-    bool IsFilterOn() const { return m_setup.useFilter; }
     /// Also rereads the panel.
     void SetFilter(const CFilter& filter, bool on);
     /// The contents of a found-files or selection pane.

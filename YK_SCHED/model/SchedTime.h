@@ -10,9 +10,9 @@ using SchedTime = std::int64_t;
 
 constexpr SchedTime kNever = 0;
 constexpr int kMillisecondsPerSecond = 1000;
-constexpr SchedTime kSecondsPerMinute = CTimeSpan::kSecondsPerMinute;
-constexpr int kMinutesPerHour = CTimeSpan::kMinutesPerHour;
-constexpr int kHoursPerDay = CTimeSpan::kHoursPerDay;
+constexpr SchedTime kSecondsPerMinute = 60;
+constexpr int kMinutesPerHour = 60;
+constexpr int kHoursPerDay = 24;
 constexpr int kDaysPerWeek = 7;
 constexpr int kMonthsPerYear = 12;
 constexpr SchedTime kSecondsPerHour = kMinutesPerHour * kSecondsPerMinute;

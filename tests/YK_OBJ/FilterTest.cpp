@@ -3,6 +3,7 @@
 #include "framework/Handle.h"
 #include "obj/ObjectManager.h"
 #include "support/HostAppTest.h"
+#include "support/Times.h"
 #include "util/FileName.h"
 
 #include <cstring>
@@ -21,9 +22,9 @@ protected:
     bool Accepts(const char* name, DWORD attributes = FILE_ATTRIBUTE_ARCHIVE, uint64_t size = 0, CTime time = {})
     {
         CUnknownObject object(name, obType::File);
-        object.SetCachedAttributes(attributes, size, time.ToFileTime());
+        object.SetCachedAttributes(attributes, size, ToFileTime(time));
         WIN32_FIND_DATA found{.dwFileAttributes = attributes,
-                              .ftLastWriteTime = time.ToFileTime(),
+                              .ftLastWriteTime = ToFileTime(time),
                               .nFileSizeHigh = static_cast<DWORD>(size >> 32),
                               .nFileSizeLow = static_cast<DWORD>(size)};
         std::strcpy(found.cFileName, name);
@@ -97,12 +98,12 @@ TEST_F(FilterTest, BoundsAreInclusiveAndAnUnsetOneIsNoLimit)
     filter.Clear();
     filter.SetAfter("3/4/2020");
     filter.SetBefore("3/4/2020");
-    EXPECT_FALSE(Accepts("a", 0, 0, CTime(2020, 3, 3, 23, 59, 59)));
-    EXPECT_TRUE(Accepts("a", 0, 0, CTime(2020, 3, 4, 0, 0, 0)));
-    EXPECT_TRUE(Accepts("a", 0, 0, CTime(2020, 3, 4, 23, 59, 59)));
-    EXPECT_FALSE(Accepts("a", 0, 0, CTime(2020, 3, 5, 0, 0, 0)));
+    EXPECT_FALSE(Accepts("a", 0, 0, LocalTime(2020, 3, 3, 23, 59, 59)));
+    EXPECT_TRUE(Accepts("a", 0, 0, LocalTime(2020, 3, 4, 0, 0, 0)));
+    EXPECT_TRUE(Accepts("a", 0, 0, LocalTime(2020, 3, 4, 23, 59, 59)));
+    EXPECT_FALSE(Accepts("a", 0, 0, LocalTime(2020, 3, 5, 0, 0, 0)));
     filter.SetBefore("");
-    EXPECT_TRUE(Accepts("a", 0, 0, CTime(2020, 3, 5, 0, 0, 0)));
+    EXPECT_TRUE(Accepts("a", 0, 0, LocalTime(2020, 3, 5, 0, 0, 0)));
 }
 
 TEST_F(FilterTest, SearchesTheContentOfAnObject)

@@ -1,6 +1,7 @@
 #include "obj/Registry.h"
 
 #include "support/HostAppTest.h"
+#include "support/Times.h"
 
 using RegistryTest = HostAppTest;
 
@@ -49,7 +50,7 @@ TEST_F(RegistryTest, SettingsOutliveTheProgramUnderTheirNames)
     EXPECT_EQ(after.window.y, CW_USEDEFAULT);
     EXPECT_EQ(after.window.splitters[3], 4);
     EXPECT_FALSE(after.filters[25].AcceptsSize(1023));
-    EXPECT_FALSE(after.filters[25].AcceptsTime(CTime(2020, 1, 1, 23, 59, 59).ToFileTime()));
+    EXPECT_FALSE(after.filters[25].AcceptsTime(ToFileTime(LocalTime(2020, 1, 1, 23, 59, 59))));
 
     EXPECT_EQ(app->GetProfileInt("settings\\colors", "Dostext    Colour", 0), 3);
     EXPECT_EQ(app->GetProfileInt("settings\\windows", "Type 10", 0), 14090);

@@ -5,6 +5,7 @@
 #include "model/CommandLine.h"
 #include "model/SchedTask.h"
 #include "support/Files.h"
+#include "support/Times.h"
 
 #include <gmock/gmock.h>
 
@@ -18,7 +19,7 @@ inline void PrintTo(const TaskStatus& status, std::ostream* out)
 /// A local time on a day of June 2030, whose 3rd is a Monday.
 inline SchedTime June(int day, int hour, int minute, int second = 0)
 {
-    return CTime(2030, 6, day, hour, minute, second).GetTime();
+    return LocalTime(2030, 6, day, hour, minute, second).GetTime();
 }
 
 /// The fields are texts as the user types them.

@@ -1,4 +1,5 @@
 #include "util/DateText.h"
+#include "support/Times.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ const CDateFormat kGerman{".", ":", DayMonthYear, "", ""};
 
 int64_t Local(int year, int month, int day, int hour, int minute, int second = 0)
 {
-    return CTime(year, month, day, hour, minute, second).GetTime();
+    return LocalTime(year, month, day, hour, minute, second).GetTime();
 }
 
 } // namespace
@@ -52,7 +53,7 @@ TEST(DateText, ReadsWhatIsTyped)
     EXPECT_EQ(kAmerican.Parse("1:02:03pm 3/4/01", true), Local(2001, 3, 4, 13, 2, 3));
     EXPECT_EQ(kAmerican.Parse("4/31/01", true), Local(2001, 5, 1, 0, 0));
 
-    const int year = CTime::GetCurrentTime().GetYear();
+    const int year = CTime::GetCurrentTime().GetLocalSystemTime().wYear;
     EXPECT_EQ(kGerman.Parse("4.3. 8:15", true), Local(year, 3, 4, 8, 15));
     EXPECT_EQ(kGerman.Parse(FormatText("1.1.%d", (year + 20) % 100), true), Local(year + 20, 1, 1, 0, 0));
 
@@ -63,9 +64,9 @@ TEST(DateText, ReadsWhatIsTyped)
 
 TEST(DateText, ConvertsInTheUsersLocaleAndLeavesTheResultAloneOnFailure)
 {
-    const CTime written(2020, 7, 8, 15, 4, 0);
+    const CTime written = LocalTime(2020, 7, 8, 15, 4, 0);
     CString text;
-    ConvertDateToString(written.ToFileTime(), text);
+    ConvertDateToString(ToFileTime(written), text);
     ConvertDateToString(FILETIME{}, text);
     EXPECT_STREQ(text, "07/08/20 03:04 PM");
 

@@ -150,7 +150,7 @@ TEST_F(DialogTest, APictureButtonTakesTheEndOfItsBuddyAndShowsItsPicture)
 
     const CRect area = button.GetClientRect();
     const CMemoryDC dc(CClientDC(button), area.Size());
-    button.SendMessage(WM_PAINT, dc.GetSafeHdc());
+    button.SendMessage(WM_PAINT, HDC(dc));
     const COLORREF centre = GetPixel(dc, area.CenterPoint().x, area.CenterPoint().y);
     EXPECT_GT(GetRValue(centre), GetBValue(centre) + 50) << "the folder is yellow";
 }

@@ -4,6 +4,7 @@
 #include "support/Linux.h"
 #include "support/Wait.h"
 
+#include "framework/Gdi.h"
 #include "framework/Handle.h"
 
 #include <algorithm>
@@ -32,7 +33,7 @@ std::string CaptureScreen(const RECT& area)
     const int height = area.bottom - area.top;
     const BITMAPINFO format{{sizeof(BITMAPINFOHEADER), width, -height, 1, kBytesPerPixel * CHAR_BIT, BI_RGB}};
     void* pixels = nullptr;
-    const UniqueBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
+    const CBitmap bitmap(CreateDIBSection(nullptr, &format, DIB_RGB_COLORS, &pixels, nullptr, 0));
     const UniqueDC screen(CreateDC("DISPLAY", nullptr, nullptr, nullptr));
     const UniqueDC memory(CreateCompatibleDC(screen.Get()));
     SelectObject(memory.Get(), bitmap.Get());

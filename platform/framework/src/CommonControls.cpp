@@ -23,14 +23,6 @@ bool CImageList::Create(UINT bitmapId, int imageWidth, COLORREF mask)
     return static_cast<bool>(m_list);
 }
 
-CSize CImageList::GetImageSize() const
-{
-    int width = 0;
-    int height = 0;
-    ::ImageList_GetIconSize(*this, &width, &height);
-    return CSize(width, height);
-}
-
 void CImageList::Draw(HDC dc, int image, CPoint at, UINT style) const
 {
     ::ImageList_Draw(*this, image, dc, at.x, at.y, style);
@@ -60,17 +52,6 @@ int CListCtrl::InsertItem(int item, const char* text, int image, LPARAM data) co
                              .iImage = image,
                              .lParam = data};
     return Ask(LVM_INSERTITEM, 0, &description);
-}
-
-CString CListCtrl::GetItemText(int item, int column) const
-{
-    // The control does not tell a text's length: a full buffer may mean that there is more.
-    for (int size = MAX_PATH;; size *= 2) {
-        CString text;
-        LVITEM description{.iSubItem = column, .pszText = text.GetBuffer(size), .cchTextMax = size};
-        if (Ask(LVM_GETITEMTEXT, item, &description) < size - 1)
-            return description.pszText;
-    }
 }
 
 void CListCtrl::SetItemText(int item, int column, const char* text) const
@@ -141,17 +122,6 @@ void CHeaderCtrl::SetItemWidth(int item, int width) const
     SendMessage(HDM_SETITEM, item, &description);
 }
 
-CRect CHeaderCtrl::PlaceAtTopOf(CRect area) const
-{
-    CRect bounds = area;
-    WINDOWPOS place{};
-    HDLAYOUT layout{&bounds, &place};
-    SendMessage(HDM_LAYOUT, 0, &layout);
-    MoveWindow(CRect(area.TopLeft(), CSize(area.Width(), place.cy)));
-    area.top += place.cy;
-    return area;
-}
-
 int CTabCtrl::InsertItem(int item, const char* label) const
 {
     const TCITEM description{.mask = TCIF_TEXT, .pszText = Unwritten(label)};
@@ -195,10 +165,4 @@ void CToolTipCtrl::SetTool(UINT id, const CRect& rect, const char* text) const
     tool.rect = rect;
     tool.lpszText = Unwritten(text);
     SendMessage(exists ? TTM_SETTOOLINFO : TTM_ADDTOOL, 0, &tool);
-}
-
-void CToolTipCtrl::DeleteTool(UINT id) const
-{
-    const TOOLINFO tool = Describe(id);
-    SendMessage(TTM_DELTOOL, 0, &tool);
 }

@@ -5,22 +5,7 @@
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 
-#include <charconv>
-#include <optional>
-#include <string_view>
-
 namespace {
-
-std::optional<int> ParseInteger(std::string_view text)
-{
-    const size_t first = text.find_first_not_of(' ');
-    if (first == text.npos)
-        return std::nullopt;
-    const char* end = text.data() + text.find_last_not_of(' ') + 1;
-    int value = 0;
-    const auto [stop, error] = std::from_chars(text.data() + first, end, value);
-    return error == std::errc() && stop == end ? std::optional(value) : std::nullopt;
-}
 
 WindowRef NextInGroup(WindowRef control)
 {
@@ -58,16 +43,6 @@ void DDX_Text(CDataExchange& exchange, UINT id, CString& value)
         value = control.GetWindowText();
 }
 
-void DDX_Text(CDataExchange& exchange, UINT id, int& value)
-{
-    CString text = FormatText("%d", value);
-    DDX_Text(exchange, id, text);
-    const std::optional<int> typed = ParseInteger(text);
-    if (!typed)
-        exchange.Fail(LoadText(IDS_WINDOWS_ENTER_INTEGER));
-    value = *typed;
-}
-
 void DDX_Check(CDataExchange& exchange, UINT id, bool& value)
 {
     const WindowRef control = exchange.PrepareCtrl(id);
@@ -91,21 +66,6 @@ void DDX_Radio(CDataExchange& exchange, UINT firstId, int& value)
             value = index;
         ++index;
     }
-}
-
-void DDX_CBIndex(CDataExchange& exchange, UINT id, int& value)
-{
-    const WindowRef control = exchange.PrepareCtrl(id);
-    if (!exchange.IsSaving())
-        control.SendMessage(CB_SETCURSEL, value);
-    else if (control)
-        value = static_cast<int>(control.SendMessage(CB_GETCURSEL));
-}
-
-void DDV_MinMaxInt(CDataExchange& exchange, int value, int minimum, int maximum)
-{
-    if (exchange.IsSaving() && (value < minimum || value > maximum))
-        exchange.Fail(FormatText(IDS_WINDOWS_ENTER_INTEGER_BETWEEN, minimum, maximum));
 }
 
 void DDV_MaxChars(CDataExchange& exchange, const CString& value, int maximum)

@@ -33,7 +33,5 @@ void CDialogBar::OnUpdateCmdUI(CFrameWnd& frame)
         if (!*state.Enabled() && child.HasFocus())
             frame.SetFocus();
         child.EnableWindow(*state.Enabled());
-        if (state.Text() && *state.Text() != child.GetWindowText())
-            child.SetWindowText(*state.Text());
     }
 }

@@ -60,7 +60,7 @@ const char* CException::what() const noexcept
 }
 
 CFileException::CFileException(Action action, const CString& path, DWORD error)
-    : CException(FormatText(MessageId(action), path, SystemErrorText(error))), m_path(path), m_error(error)
+    : CException(FormatText(MessageId(action), path, SystemErrorText(error)))
 {
 }
 

@@ -12,13 +12,6 @@ DWORD TransferSize(std::size_t count)
     return static_cast<DWORD>(std::min(count, kMaxTransfer));
 }
 
-bool MoveTo(HANDLE file, std::uint64_t position)
-{
-    LARGE_INTEGER target;
-    target.QuadPart = static_cast<LONGLONG>(position);
-    return ::SetFilePointerEx(file, target, nullptr, FILE_BEGIN);
-}
-
 } // namespace
 
 CFile::CFile(const CString& path, Mode mode, Share share)
@@ -115,7 +108,8 @@ void CFile::Flush()
 
 void CFile::Seek(std::uint64_t position)
 {
-    if (!MoveTo(GetHandle(), position))
+    const LARGE_INTEGER target{.QuadPart = static_cast<LONGLONG>(position)};
+    if (!::SetFilePointerEx(GetHandle(), target, nullptr, FILE_BEGIN))
         Fail(Action::Read);
 }
 
@@ -133,12 +127,6 @@ std::uint64_t CFile::GetLength() const
     if (!::GetFileSizeEx(GetHandle(), &length))
         Fail(Action::Read);
     return length.QuadPart;
-}
-
-void CFile::SetLength(std::uint64_t length)
-{
-    if (!MoveTo(GetHandle(), length) || !::SetEndOfFile(GetHandle()))
-        FailWriting();
 }
 
 void CFile::Fail(Action action) const

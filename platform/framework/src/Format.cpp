@@ -11,7 +11,7 @@ using Kind = FormatArgument::Kind;
 
 constexpr int kMaxWidth = 4096;
 constexpr int kNoPrecision = -1;
-constexpr std::string_view kConversionLetters = "diuoxXcsfFeEgG";
+constexpr std::string_view kConversionLetters = "diuoxXcs";
 
 /// One %-conversion of a pattern.
 struct Conversion {
@@ -50,9 +50,6 @@ std::string PrintInteger(const Conversion& conversion, const FormatArgument& arg
     const auto signedValue = static_cast<long long>(argument.integer);
     if (conversion.letter == 'c' || (conversion.letter == 's' && argument.kind == Kind::Character))
         return PrintText(conversion, std::string(1, static_cast<char>(argument.integer)));
-    if (conversion.IsOneOf("fFeEgG"))
-        return Print(conversion, {conversion.letter},
-                     isSigned ? static_cast<double>(signedValue) : static_cast<double>(argument.integer));
     if (conversion.IsOneOf("uoxX")) {
         const std::uint64_t ownBits = UINT64_MAX >> (sizeof(std::uint64_t) - argument.size) * CHAR_BIT;
         return Print(conversion, {'l', 'l', conversion.letter}, argument.integer & ownBits);
@@ -64,8 +61,6 @@ std::string PrintArgument(const Conversion& conversion, const FormatArgument& ar
 {
     if (argument.kind == Kind::Text)
         return PrintText(conversion, argument.text);
-    if (argument.kind == Kind::Real)
-        return Print(conversion, {conversion.IsOneOf("fFeEG") ? conversion.letter : 'g'}, argument.real);
     return PrintInteger(conversion, argument);
 }
 

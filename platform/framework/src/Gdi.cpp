@@ -105,11 +105,6 @@ void CDC::BitBlt(const CRect& target, HDC source, CPoint from, DWORD operation) 
     ::BitBlt(m_hDC, target.left, target.top, target.Width(), target.Height(), source, from.x, from.y, operation);
 }
 
-CMemoryDC::CMemoryDC(HDC compatible, HBITMAP bitmap) : CDC(::CreateCompatibleDC(compatible)), m_owner(m_hDC)
-{
-    ::SelectObject(m_hDC, bitmap);
-}
-
 CMemoryDC::CMemoryDC(HDC compatible, CSize size)
     : CDC(::CreateCompatibleDC(compatible)), m_bitmap(compatible, size), m_owner(m_hDC)
 {

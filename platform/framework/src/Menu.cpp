@@ -13,19 +13,13 @@ void ApplyState(HMENU popup, int position, const CCmdUI& state)
 {
     MENUITEMINFO item{};
     item.cbSize = sizeof item;
-    item.fMask = MIIM_STATE | MIIM_FTYPE;
+    item.fMask = MIIM_STATE;
     if (!GetMenuItemInfo(popup, position, TRUE, &item))
         return;
 
     item.fState = (item.fState & ~MFS_DISABLED) | (state.Enabled().value_or(true) ? MFS_ENABLED : MFS_DISABLED);
-    if (state.Checked()) {
+    if (state.Checked())
         item.fState = (item.fState & ~MFS_CHECKED) | (*state.Checked() ? MFS_CHECKED : MFS_UNCHECKED);
-        item.fType = (item.fType & ~MFT_RADIOCHECK) | (state.IsRadio() ? MFT_RADIOCHECK : 0);
-    }
-    if (state.Text()) {
-        item.fMask |= MIIM_STRING;
-        item.dwTypeData = const_cast<char*>(static_cast<const char*>(*state.Text()));
-    }
     SetMenuItemInfo(popup, position, TRUE, &item);
 }
 

@@ -50,11 +50,6 @@ bool CWinApp::WriteProfileBytes(const char* section, const char* entry, ByteSpan
     return CreateProfileSection(section).WriteBinary(entry, value);
 }
 
-void CWinApp::DeleteProfileValue(const char* section, const char* entry)
-{
-    CRegKey::Open(HKEY_CURRENT_USER, ProfilePath(section), KEY_SET_VALUE).DeleteValue(entry);
-}
-
 void CWinApp::DeleteProfileSection(const char* section)
 {
     // A name of nothing but separators would stand for the whole profile.

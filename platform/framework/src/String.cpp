@@ -51,11 +51,6 @@ CString CString::Left(int count) const
     return View().substr(0, Clamp(count));
 }
 
-CString CString::Right(int count) const
-{
-    return View().substr(m_text.size() - Clamp(count));
-}
-
 CString CString::Mid(int first) const
 {
     return View().substr(Clamp(first));

@@ -5,8 +5,6 @@
 namespace {
 
 constexpr int kTmFirstYear = 1900;
-constexpr int kDaylightUnknown = -1;
-constexpr std::int64_t kNoTime = -1;
 constexpr std::int64_t kStartOfYear3000 = 32'503'680'000;
 constexpr std::int64_t kSecondsFrom1601To1970 = 11'644'473'600;
 constexpr std::uint64_t kTicksPerSecond = 10'000'000;
@@ -20,37 +18,9 @@ CTime::CTime(const FILETIME& utc)
     m_seconds = static_cast<std::int64_t>(ticks.QuadPart / kTicksPerSecond) - kSecondsFrom1601To1970;
 }
 
-CTime::CTime(int year, int month, int day, int hour, int minute, int second)
-    : CTime(FromLocal(year, month, day, hour, minute, second).value_or(CTime(kNoTime)))
-{
-}
-
-std::optional<CTime> CTime::FromLocal(int year, int month, int day, int hour, int minute, int second)
-{
-    if (year < kTmFirstYear)
-        return std::nullopt;
-    std::tm fields{};
-    fields.tm_year = year - kTmFirstYear;
-    fields.tm_mon = month - 1;
-    fields.tm_mday = day;
-    fields.tm_hour = hour;
-    fields.tm_min = minute;
-    fields.tm_sec = second;
-    fields.tm_isdst = kDaylightUnknown;
-    const std::int64_t seconds = ::_mktime64(&fields);
-    return seconds < 0 ? std::nullopt : std::optional(CTime(seconds));
-}
-
 CTime CTime::GetCurrentTime()
 {
     return CTime(::_time64(nullptr));
-}
-
-FILETIME CTime::ToFileTime() const
-{
-    ULARGE_INTEGER ticks;
-    ticks.QuadPart = std::max<std::int64_t>(m_seconds + kSecondsFrom1601To1970, 0) * kTicksPerSecond;
-    return {ticks.LowPart, ticks.HighPart};
 }
 
 std::tm CTime::GetLocalTm() const

@@ -13,19 +13,6 @@ void CWinApp::AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate)
     m_templates.push_back(std::move(docTemplate));
 }
 
-void CWinApp::OnFileNew()
-{
-    if (!m_templates.empty())
-        m_templates.front()->OpenDocumentFile();
-}
-
-void CWinApp::OnFileOpen()
-{
-    CString path;
-    if (!m_templates.empty() && DoPromptFileName(path, AFX_IDS_OPENFILE, OFN_FILEMUSTEXIST, true))
-        m_templates.front()->OpenDocumentFile(path);
-}
-
 bool CWinApp::DoPromptFileName(CString& path, UINT titleId, DWORD flags, bool open)
 {
     const FilePrompt prompt{.title = LoadText(titleId), .fileName = path, .flags = flags};

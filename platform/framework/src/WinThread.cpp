@@ -24,14 +24,12 @@ unsigned __stdcall ThreadEntry(void* context)
 CWinThread::~CWinThread()
 {
     // The last owner may be the thread itself, which cannot wait for its own end.
-    if (m_id != GetCurrentThreadId())
+    if (m_thread && m_id != GetCurrentThreadId())
         Wait();
 }
 
 bool CWinThread::Wait(DWORD milliseconds) const
 {
-    if (!m_thread)
-        return true;
     const HANDLE thread = m_thread.Get();
     const ULONGLONG deadline = GetTickCount64() + milliseconds;
     for (DWORD left = milliseconds;;) {

@@ -86,11 +86,6 @@ CPoint WindowRef::ClientToScreen(CPoint point) const
     return point;
 }
 
-CRect WindowRef::ClientToScreen(CRect rect) const
-{
-    return MapRect(m_hWnd, HWND_DESKTOP, rect);
-}
-
 CPoint WindowRef::ScreenToClient(CPoint point) const
 {
     ::ScreenToClient(m_hWnd, &point);

@@ -106,7 +106,7 @@ TEST_F(CmdLine, BuiltInCommandsGoToThePaneAndIntoTheHistory)
 TEST_F(CmdLine, PastedLinesRunAsOneBatchInTheCurrentDirectory)
 {
     SetCurrentDirectory(MakeTestFolder("work dir").c_str());
-    Line().ReplaceSel("md made\r\necho done>made\\it.txt");
+    Line().SendMessage(EM_REPLACESEL, true, "md made\r\necho done>made\\it.txt");
     PressKeys("Enter");
     EXPECT_SOON(TestPathExists("work dir\\made\\it.txt"));
     WaitForConsolesToClose();
@@ -120,14 +120,14 @@ TEST_F(CmdLine, ABatchFileOnAShareIsNotLeftToTheShell)
     ShareTestFolder();
     ASSERT_TRUE(SetCurrentDirectory("\\\\server\\share"));
     ExpectMessageBox("was not run");
-    Line().ReplaceSel("s\xE3o paulo");
+    Line().SendMessage(EM_REPLACESEL, true, "s\xE3o paulo");
     PressKeys("Enter");
 }
 
 TEST_F(CmdLine, ACommandThatCannotBeWrittenIsReportedAndStays)
 {
     ExpectMessageBox("was not run");
-    Line().ReplaceSel("del \xE3.txt");
+    Line().SendMessage(EM_REPLACESEL, true, "del \xE3.txt");
     PressKeys("Enter");
     EXPECT_EQ(Text(), "C:\\HERE>del \xE3.txt");
 }
@@ -151,7 +151,7 @@ TEST_F(HistoryDialog, RunsAllOfTheChosenEntry)
 
     const std::string longOne = "cd " + std::string(600, 'x');
     PressKeys("Ctrl+Tab");
-    Line().ReplaceSel(longOne.c_str());
+    Line().SendMessage(EM_REPLACESEL, true, longOne.c_str());
     PressKeys("Enter");
     Enter("cd two");
     EXPECT_THAT(Use([](Window) { PressKeys("Up Esc"); }), IsEmpty());

@@ -6,6 +6,7 @@
 #include "obj/ObjectManager.h"
 #include "support/Files.h"
 #include "support/HostAppTest.h"
+#include "support/Times.h"
 
 namespace {
 
@@ -33,7 +34,7 @@ protected:
         nodes.AddParentEntry(*m_folder);
         for (const Entry& entry : entries) {
             const NodeRef node = m_folder->NewChildObject(entry.name, !(entry.attributes & FILE_ATTRIBUTE_DIRECTORY));
-            FILETIME time = CTime(2001, 2, 3, 4, 5, 6).ToFileTime();
+            FILETIME time = ToFileTime(LocalTime(2001, 2, 3, 4, 5, 6));
             time = std::bit_cast<FILETIME>(std::bit_cast<uint64_t>(time) + entry.milliseconds * kTicksPerMillisecond);
             node->Object()->SetCachedAttributes(entry.attributes, entry.size, time);
             nodes.AddItem(node.Get());

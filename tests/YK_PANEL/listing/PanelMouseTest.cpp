@@ -108,7 +108,7 @@ TEST_F(PanelMouse, TheContextMenuOffersWhatSuitsTheMarks)
         CString items;
         for (int position = 0; position < menu.GetMenuItemCount(); ++position)
             items += menu.GetMenuString(position) + '|';
-        items.Remove('&');
+        items.Replace("&", "");
         EXPECT_EQ(items, expected);
     }
 }

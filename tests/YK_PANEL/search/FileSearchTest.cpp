@@ -3,6 +3,7 @@
 #include "framework/Handle.h"
 #include "support/Files.h"
 #include "support/Linux.h"
+#include "support/Times.h"
 #include "util/DateText.h"
 
 #include <gmock/gmock.h>
@@ -24,7 +25,7 @@ CFilter FilterWith(void (CFilter::*set)(const CString&), const CString& text)
 CString StartOfYear(int year)
 {
     CString text;
-    ConvertDateToString(CTime(year, 1, 1, 0, 0, 0).GetTime(), text);
+    ConvertDateToString(LocalTime(year, 1, 1, 0, 0, 0).GetTime(), text);
     return text;
 }
 
@@ -80,7 +81,7 @@ TEST(SearchCriteria, AppliesEachTestByItself)
         std::wstring found;
         for (const auto& file : files) {
             WIN32_FIND_DATAW entry{.dwFileAttributes = file.attributes,
-                                   .ftLastWriteTime = CTime(file.year, 6, 1, 0, 0, 0).ToFileTime(),
+                                   .ftLastWriteTime = ToFileTime(LocalTime(file.year, 6, 1, 0, 0, 0)),
                                    .nFileSizeHigh = static_cast<DWORD>(file.size >> 32),
                                    .nFileSizeLow = static_cast<DWORD>(file.size)};
             lstrcpyW(entry.cFileName, file.name);

@@ -51,7 +51,6 @@ public:
     CArchive& operator=(const CArchive&) = delete;
 
     bool IsStoring() const { return m_output != nullptr; }
-    bool IsLoading() const { return !IsStoring(); }
 
     /// Brings the file's position to where the archive stands, writing what is still buffered.
     void Flush();

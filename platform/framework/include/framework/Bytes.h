@@ -64,7 +64,6 @@ public:
     std::uint16_t ReadU16() { return Read<std::uint16_t>(); }
     std::uint32_t ReadU32() { return Read<std::uint32_t>(); }
     std::uint64_t ReadU64() { return Read<std::uint64_t>(); }
-    std::int32_t ReadI32() { return Read<std::int32_t>(); }
 
     /// The next bytes, as a view into the block.
     ByteSpan ReadBytes(std::size_t count)
@@ -96,8 +95,6 @@ public:
     explicit ByteWriter(Bytes& growing) : m_growing(&growing), m_position(growing.size()) {}
     explicit ByteWriter(std::span<std::uint8_t> fixed) : m_fixed(fixed) {}
 
-    std::size_t Position() const { return m_position; }
-
     /// Moves to where the next field goes; bytes that are already there get overwritten.
     ByteWriter& Seek(std::size_t position)
     {
@@ -120,7 +117,6 @@ public:
     ByteWriter& WriteU16(std::uint16_t value) { return Write(value); }
     ByteWriter& WriteU32(std::uint32_t value) { return Write(value); }
     ByteWriter& WriteU64(std::uint64_t value) { return Write(value); }
-    ByteWriter& WriteI32(std::int32_t value) { return Write(value); }
 
     ByteWriter& WriteBytes(ByteSpan bytes)
     {

@@ -16,26 +16,15 @@ public:
 
     void Enable(bool enabled = true) { m_enabled = enabled; }
     void SetCheck(bool checked = true) { m_checked = checked; }
-    /// A check mark drawn as a bullet, for one choice out of several.
-    void SetRadio(bool chosen = true)
-    {
-        m_checked = chosen;
-        m_radio = true;
-    }
-    void SetText(const CString& text) { m_text = text; }
 
     UINT Id() const { return m_id; }
     const std::optional<bool>& Enabled() const { return m_enabled; }
     const std::optional<bool>& Checked() const { return m_checked; }
-    const std::optional<CString>& Text() const { return m_text; }
-    bool IsRadio() const { return m_radio; }
 
 private:
     UINT m_id;
     std::optional<bool> m_enabled;
     std::optional<bool> m_checked;
-    std::optional<CString> m_text;
-    bool m_radio = false;
 };
 
 /// A command, or a question about one, on its way along the command route.

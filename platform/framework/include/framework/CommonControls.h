@@ -11,11 +11,6 @@ public:
 
     operator HIMAGELIST() const { return m_list.Get(); }
 
-    int GetImageCount() const { return ::ImageList_GetImageCount(*this); }
-    CSize GetImageSize() const;
-    /// Adds a copy of an icon and answers its index, or -1.
-    int Add(HICON icon) const { return ::ImageList_AddIcon(*this, icon); }
-    UniqueIcon GetIcon(int image) const { return UniqueIcon(::ImageList_GetIcon(*this, image, ILD_NORMAL)); }
     void Draw(HDC dc, int image, CPoint at, UINT style = ILD_TRANSPARENT) const;
 
 private:
@@ -41,7 +36,6 @@ public:
     void DeleteAllItems() const { SendMessage(LVM_DELETEALLITEMS); }
     int GetItemCount() const { return Ask(LVM_GETITEMCOUNT); }
 
-    CString GetItemText(int item, int column) const;
     void SetItemText(int item, int column, const char* text) const;
     /// Zero for an index that has no item.
     LPARAM GetItemData(int item) const;
@@ -50,7 +44,6 @@ public:
     void SetItemState(int item, UINT state, UINT mask) const;
 
     int GetNextItem(int after, UINT flags) const { return Ask(LVM_GETNEXTITEM, after, flags); }
-    int GetSelectedCount() const { return Ask(LVM_GETSELECTEDCOUNT); }
     int GetFirstSelected() const { return GetNextItem(kNone, LVNI_SELECTED); }
     /// Makes an item the only selected one, gives it the focus and scrolls it into view.
     void SelectOnly(int item) const;
@@ -73,12 +66,9 @@ public:
     CHeaderCtrl() : CControl(WC_HEADER) {}
 
     int InsertItem(int item, const char* title, int format, int width) const;
-    void DeleteItem(int item) const { SendMessage(HDM_DELETEITEM, item); }
     int GetItemCount() const { return Ask(HDM_GETITEMCOUNT); }
     int GetItemWidth(int item) const;
     void SetItemWidth(int item, int width) const;
-    /// Moves to the top of an area of the parent, at the height that its font needs, and answers the rest of the area.
-    CRect PlaceAtTopOf(CRect area) const;
 };
 
 /// The up and down arrows beside a number.
@@ -88,8 +78,6 @@ public:
 
     void SetBuddy(HWND buddy) const { SendMessage(UDM_SETBUDDY, buddy); }
     void SetRange(int lower, int upper) const { SendMessage(UDM_SETRANGE32, lower, upper); }
-    int GetPos() const { return Ask(UDM_GETPOS32); }
-    void SetPos(int position) const { SendMessage(UDM_SETPOS32, 0, position); }
 };
 
 /// A row of tabs.
@@ -113,7 +101,6 @@ public:
 
     /// Adds a tool, or gives the one with this id a new rectangle and text.
     void SetTool(UINT id, const CRect& rect, const char* text) const;
-    void DeleteTool(UINT id) const;
 
 private:
     TOOLINFO Describe(UINT id) const;

@@ -55,7 +55,6 @@ public:
     Kind GetKind() const { return m_kind; }
     CString GetFindString() const { return m_findText; }
     CString GetReplaceString() const { return m_replaceText; }
-    bool SearchDown() const { return m_request.Flags & FR_DOWN; }
     bool MatchCase() const { return m_request.Flags & FR_MATCHCASE; }
     bool MatchWholeWord() const { return m_request.Flags & FR_WHOLEWORD; }
 

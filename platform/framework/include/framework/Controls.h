@@ -32,25 +32,10 @@ private:
     const char* m_className;
 };
 
-/// A label or picture.
-class FRAMEWORK_API CStatic : public CControl {
-public:
-    CStatic() : CControl(WC_STATIC) {}
-
-    void SetIcon(HICON icon) const { SendMessage(STM_SETICON, icon); }
-};
-
 /// A push button, check box or radio button.
 class FRAMEWORK_API CButton : public CControl {
 public:
     CButton() : CControl(WC_BUTTON) {}
-
-    /// BST_UNCHECKED, BST_CHECKED or BST_INDETERMINATE.
-    int GetCheck() const { return Ask(BM_GETCHECK); }
-    void SetCheck(int state) const { SendMessage(BM_SETCHECK, state); }
-    bool IsChecked() const { return GetCheck() == BST_CHECKED; }
-    /// Shows the button pressed or released.
-    void SetState(bool pressed) const { SendMessage(BM_SETSTATE, pressed); }
 };
 
 /// The characters from `start` up to, and not including, `end`.
@@ -67,9 +52,7 @@ public:
     TextRange GetSel() const;
     /// An end of -1 is the end of the text.
     void SetSel(int start, int end) const { SendMessage(EM_SETSEL, start, end); }
-    void ReplaceSel(const char* text, bool canUndo = true) const { SendMessage(EM_REPLACESEL, canUndo, text); }
     void LimitText(int characters) const { SendMessage(EM_LIMITTEXT, characters); }
-    void SetReadOnly(bool readOnly = true) const { SendMessage(EM_SETREADONLY, readOnly); }
     bool GetModify() const { return SendMessage(EM_GETMODIFY); }
     void SetModify(bool modified = true) const { SendMessage(EM_SETMODIFY, modified); }
 };
@@ -133,7 +116,6 @@ public:
 
     int GetTopIndex() const { return Ask(LB_GETTOPINDEX); }
     void SetTopIndex(int index) const { SendMessage(LB_SETTOPINDEX, index); }
-    int GetCaretIndex() const { return Ask(LB_GETCARETINDEX); }
     void SetCaretIndex(int index) const { SendMessage(LB_SETCARETINDEX, index); }
     bool GetSel(int index) const { return Ask(LB_GETSEL, index) > 0; }
     /// In a list of multiple selection; -1 means every item.
@@ -162,10 +144,6 @@ public:
 
     void LimitText(int characters) const { SendMessage(CB_LIMITTEXT, characters); }
     void SetEditSel(int start, int end) const { SendMessage(CB_SETEDITSEL, 0, MAKELPARAM(start, end)); }
-    /// The edit field; null in a drop-down list.
-    WindowRef GetEdit() const { return ::FindWindowEx(m_hWnd, nullptr, WC_EDIT, nullptr); }
-    bool GetDroppedState() const { return SendMessage(CB_GETDROPPEDSTATE); }
-    void ShowDropDown(bool show = true) const { SendMessage(CB_SHOWDROPDOWN, show); }
 
 protected:
     void OnSubclassed() override;

@@ -12,7 +12,6 @@ public:
 
     /// True from the controls to the members, false the other way.
     bool IsSaving() const { return m_saving; }
-    WindowRef GetDialog() const { return m_dialog; }
     /// A control of the dialog, which is from now on the one that `Fail` returns to.
     WindowRef PrepareCtrl(UINT id);
     WindowRef LastControl() const { return m_control; }
@@ -28,12 +27,9 @@ private:
 /// Subclasses a control with an object, the first time round. A control that the template lacks is passed over.
 FRAMEWORK_API void DDX_Control(CDataExchange& exchange, UINT id, CWnd& control);
 FRAMEWORK_API void DDX_Text(CDataExchange& exchange, UINT id, CString& value);
-FRAMEWORK_API void DDX_Text(CDataExchange& exchange, UINT id, int& value);
 FRAMEWORK_API void DDX_Check(CDataExchange& exchange, UINT id, bool& value);
 /// The index of the checked button in the group that starts with `firstId`; -1 for none.
 FRAMEWORK_API void DDX_Radio(CDataExchange& exchange, UINT firstId, int& value);
-FRAMEWORK_API void DDX_CBIndex(CDataExchange& exchange, UINT id, int& value);
 
-// Checks of the control exchanged last.
-FRAMEWORK_API void DDV_MinMaxInt(CDataExchange& exchange, int value, int minimum, int maximum);
+/// Checks the control exchanged last.
 FRAMEWORK_API void DDV_MaxChars(CDataExchange& exchange, const CString& value, int maximum);

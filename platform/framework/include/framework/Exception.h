@@ -26,13 +26,6 @@ public:
     enum class Action { Open, Create, Read, Write, Replace };
 
     CFileException(Action action, const CString& path, DWORD error);
-
-    const CString& GetPath() const { return m_path; }
-    DWORD GetError() const { return m_error; }
-
-private:
-    CString m_path;
-    DWORD m_error;
 };
 
 /// Archived data is damaged, or an object cannot be archived.

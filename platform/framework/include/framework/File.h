@@ -55,8 +55,6 @@ public:
     void Seek(std::uint64_t position);
     std::uint64_t GetPosition() const;
     std::uint64_t GetLength() const;
-    /// Cuts or extends the file, and moves to its new end.
-    void SetLength(std::uint64_t length);
 
 protected:
     void Attach(UniqueFile file, const CString& path);

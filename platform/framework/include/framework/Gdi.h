@@ -96,7 +96,6 @@ public:
     CDC& operator=(const CDC&) = delete;
 
     operator HDC() const { return m_hDC; }
-    HDC GetSafeHdc() const { return m_hDC; }
 
     // State
     ScopedSelection Select(HGDIOBJ object) const { return {m_hDC, object}; }
@@ -104,7 +103,6 @@ public:
     COLORREF SetTextColor(COLORREF color) const { return ::SetTextColor(m_hDC, color); }
     COLORREF SetBkColor(COLORREF color) const { return ::SetBkColor(m_hDC, color); }
     int SetBkMode(int mode) const { return ::SetBkMode(m_hDC, mode); }
-    UINT SetTextAlign(UINT flags) const { return ::SetTextAlign(m_hDC, flags); }
     int GetDeviceCaps(int index) const { return ::GetDeviceCaps(m_hDC, index); }
     CRect GetClipBox() const;
     void IntersectClipRect(const CRect& rect) const;
@@ -143,8 +141,6 @@ public:
     explicit CPaintDC(HWND window) : CDC(nullptr), m_window(window) { m_hDC = ::BeginPaint(window, &m_paint); }
     ~CPaintDC() { ::EndPaint(m_window, &m_paint); }
 
-    CRect GetPaintRect() const { return m_paint.rcPaint; }
-
 private:
     HWND m_window;
     PAINTSTRUCT m_paint{};
@@ -170,12 +166,9 @@ private:
     HWND m_window;
 };
 
-/// A device context that draws on a bitmap.
+/// A device context that draws on a bitmap of its own.
 class FRAMEWORK_API CMemoryDC : public CDC {
 public:
-    /// On a bitmap that outlives it.
-    CMemoryDC(HDC compatible, HBITMAP bitmap);
-    /// On a new bitmap of its own.
     CMemoryDC(HDC compatible, CSize size);
 
 private:

@@ -27,15 +27,8 @@ public:
     {
     }
 
-    constexpr void Offset(int dx, int dy)
-    {
-        x += dx;
-        y += dy;
-    }
-
     constexpr bool operator==(const CPoint& other) const { return x == other.x && y == other.y; }
     constexpr CPoint operator+(SIZE offset) const { return CPoint(x + offset.cx, y + offset.cy); }
-    constexpr CPoint operator-(SIZE offset) const { return CPoint(x - offset.cx, y - offset.cy); }
     constexpr CSize operator-(POINT other) const { return CSize(x - other.x, y - other.y); }
 };
 
@@ -62,7 +55,6 @@ public:
     }
 
     constexpr void SetRect(int x1, int y1, int x2, int y2) { *this = CRect(x1, y1, x2, y2); }
-    constexpr void SetRectEmpty() { *this = CRect(); }
     constexpr void OffsetRect(int dx, int dy) { SetRect(left + dx, top + dy, right + dx, bottom + dy); }
     constexpr void OffsetRect(SIZE offset) { OffsetRect(offset.cx, offset.cy); }
     constexpr void InflateRect(int dx, int dy) { SetRect(left - dx, top - dy, right + dx, bottom + dy); }
@@ -70,7 +62,6 @@ public:
 
     /// Becomes what the two rectangles have in common, and answers whether that is anything.
     bool IntersectRect(const RECT& first, const RECT& second) { return ::IntersectRect(this, &first, &second); }
-    bool UnionRect(const RECT& first, const RECT& second) { return ::UnionRect(this, &first, &second); }
 
     constexpr bool operator==(const CRect& other) const
     {

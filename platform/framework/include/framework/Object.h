@@ -26,14 +26,13 @@ protected:
     CObject& operator=(const CObject&) = default;
 };
 
-/// A class as a value; RUNTIME_CLASS gives it. Each module has its own copy, so compare the objects, never their
-/// addresses.
+/// A class as a value; RUNTIME_CLASS gives it. Each module has its own copy, so never compare their addresses.
 class CRuntimeClass {
 public:
     template <class T>
     static const CRuntimeClass* Of()
     {
-        static const CRuntimeClass runtimeClass(typeid(T), &Create<T>, &Matches<T>);
+        static const CRuntimeClass runtimeClass(&Create<T>, &Matches<T>);
         return &runtimeClass;
     }
 
@@ -52,17 +51,11 @@ public:
     /// Whether the object is of this class or of one derived from it.
     bool IsBaseOf(const CObject& object) const { return m_matches(&object); }
 
-    const std::type_info& Type() const { return *m_type; }
-    bool operator==(const CRuntimeClass& other) const { return Type() == other.Type(); }
-
 private:
     using Creator = std::unique_ptr<CObject> (*)();
     using Matcher = bool (*)(const CObject*);
 
-    CRuntimeClass(const std::type_info& type, Creator create, Matcher matches)
-        : m_type(&type), m_create(create), m_matches(matches)
-    {
-    }
+    CRuntimeClass(Creator create, Matcher matches) : m_create(create), m_matches(matches) {}
 
     template <class T>
     static std::unique_ptr<CObject> Create()
@@ -79,7 +72,6 @@ private:
         return dynamic_cast<const T*>(object) != nullptr;
     }
 
-    const std::type_info* m_type;
     Creator m_create;
     Matcher m_matches;
 };

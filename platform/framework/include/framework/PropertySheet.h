@@ -13,8 +13,6 @@ class FRAMEWORK_API CPropertyPage : public CDialog {
 public:
     explicit CPropertyPage(UINT templateId) : CDialog(templateId) {}
 
-    CPropertySheet* GetSheet() const { return m_sheet; }
-
     /// The page is about to be shown.
     virtual void OnSetActive() {}
     /// The page is about to be left or applied; false keeps it in front. Reads the controls through `UpdateData`.
@@ -48,7 +46,6 @@ public:
 
     int GetPageCount() const { return static_cast<int>(m_pages.size()); }
     CPropertyPage& GetPage(int index) const { return *m_pages.at(index); }
-    int GetActiveIndex() const { return m_activeIndex; }
     CPropertyPage& GetActivePage() const { return GetPage(m_activeIndex); }
     /// False when the page in front refuses to be left.
     bool SetActivePage(int index);

@@ -29,7 +29,7 @@ std::string_view TextView(const T& text)
 
 /// One argument of FormatText, which remembers its type.
 struct FormatArgument {
-    enum class Kind { Signed, Unsigned, Character, Real, Text };
+    enum class Kind { Signed, Unsigned, Character, Text };
 
     template <TextLike T>
     FormatArgument(const T& value) : kind(Kind::Text), text(TextView(value))
@@ -49,13 +49,11 @@ struct FormatArgument {
     }
 
     FormatArgument(char value) : kind(Kind::Character), integer(static_cast<unsigned char>(value)), size(1) {}
-    FormatArgument(double value) : kind(Kind::Real), real(value) {}
 
     Kind kind;
     std::string_view text;
     std::uint64_t integer = 0;
     std::size_t size = 0;
-    double real = 0;
 };
 
 using FormatArguments = std::initializer_list<FormatArgument>;
@@ -88,10 +86,8 @@ public:
     /// The character at an index; zero outside the text.
     char GetAt(int index) const { return index >= 0 && index < GetLength() ? m_text[index] : '\0'; }
     char operator[](std::integral auto index) const { return GetAt(static_cast<int>(index)); }
-    void SetAt(int index, char character) { m_text.at(index) = character; }
 
     CString Left(int count) const;
-    CString Right(int count) const;
     CString Mid(int first) const;
     CString Mid(int first, int count) const;
 
@@ -110,13 +106,11 @@ public:
     CString& TrimLeft(std::string_view characters = kWhiteSpace);
     CString& TrimRight(std::string_view characters = kWhiteSpace);
     CString& Trim(std::string_view characters = kWhiteSpace) { return TrimRight(characters).TrimLeft(characters); }
-    void Insert(int index, std::string_view text) { m_text.insert(Clamp(index), text); }
     void Delete(int index, int count = 1) { m_text.erase(Clamp(index), Clamp(count)); }
 
     /// Each of these answers how many places it changed.
     int Replace(char from, char to);
     int Replace(std::string_view from, std::string_view to);
-    int Remove(char character) { return static_cast<int>(std::erase(m_text, character)); }
 
     /// Room for at least so many characters and a terminator, for a system call to fill; ReleaseBuffer ends that.
     char* GetBuffer(int length);
@@ -125,10 +119,6 @@ public:
 
     /// Loads a string resource; false, and empty, when no module has it.
     bool LoadString(UINT id);
-
-    /// Becomes FormatText of the same arguments.
-    template <class Pattern, class... Arguments>
-    void Format(const Pattern& pattern, const Arguments&... arguments);
 
     template <TextLike T>
     CString& operator+=(const T& text)
@@ -209,8 +199,9 @@ FRAMEWORK_API CString LoadText(UINT id);
 FRAMEWORK_API CString FormatTextList(std::string_view pattern, FormatArguments arguments);
 FRAMEWORK_API CString FormatNumberedList(std::string_view pattern, FormatArguments arguments);
 
-/// Formats as printf does, but each argument's own type decides how it is read: %d and %lu print an integer of any
-/// width, %s takes any text. An argument of another type is printed as what it is, a missing one as nothing.
+/// Formats texts and integers as printf does, but each argument's own type decides how it is read: %d and %lu print an
+/// integer of any width, %s takes any text. An argument of another type is printed as what it is, a missing one as
+/// nothing.
 template <class... Arguments>
 CString FormatText(std::string_view pattern, const Arguments&... arguments)
 {
@@ -234,10 +225,4 @@ template <class... Arguments>
 CString FormatNumbered(UINT patternId, const Arguments&... arguments)
 {
     return FormatNumbered(LoadText(patternId).View(), arguments...);
-}
-
-template <class Pattern, class... Arguments>
-void CString::Format(const Pattern& pattern, const Arguments&... arguments)
-{
-    *this = FormatText(pattern, arguments...);
 }

@@ -43,10 +43,6 @@ public:
 
     void AddDocTemplate(std::unique_ptr<CDocTemplate> docTemplate);
     const std::vector<std::unique_ptr<CDocTemplate>>& GetDocTemplates() const { return m_templates; }
-    /// Open a new document, or a file that the user picks, with the first template. A program that offers these
-    /// commands maps them.
-    void OnFileNew();
-    void OnFileOpen();
     /// Asks for a file, starting from `path`, with an Open or a Save As dialog and OFN_ flags; false when cancelled.
     bool DoPromptFileName(CString& path, UINT titleId, DWORD flags, bool open);
     /// Offers to save each changed document; false as soon as the user cancels or a save fails.
@@ -72,7 +68,6 @@ public:
     bool WriteProfileInt(const char* section, const char* entry, int value);
     bool WriteProfileString(const char* section, const char* entry, const char* value);
     bool WriteProfileBytes(const char* section, const char* entry, ByteSpan value);
-    void DeleteProfileValue(const char* section, const char* entry);
     /// Removes a section with all that is in it.
     void DeleteProfileSection(const char* section);
 

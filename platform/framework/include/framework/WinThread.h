@@ -9,7 +9,7 @@
 /// A worker thread. An exception that escapes its function is reported and ends only that thread.
 class FRAMEWORK_API CWinThread {
 public:
-    /// Waits for the thread to end, unless it was detached.
+    /// Waits for the thread to end.
     ~CWinThread();
     CWinThread(const CWinThread&) = delete;
     CWinThread& operator=(const CWinThread&) = delete;
@@ -17,11 +17,8 @@ public:
     /// True once the thread has ended. Messages that it sends to the waiting thread's windows are served meanwhile,
     /// so a worker that reports through `SendMessage` cannot deadlock with the wait; posted messages stay queued.
     bool Wait(DWORD milliseconds = INFINITE) const;
-    /// Lets the thread run on after this object is gone.
-    void Detach() { m_thread.Reset(); }
 
     HANDLE GetHandle() const { return m_thread.Get(); }
-    DWORD GetId() const { return m_id; }
 
 private:
     friend FRAMEWORK_API std::unique_ptr<CWinThread> AfxBeginThread(std::function<void()> work, int priority);

@@ -38,7 +38,6 @@ public:
 
     // Style and state
     DWORD GetStyle() const { return ::GetWindowLong(m_hWnd, GWL_STYLE); }
-    DWORD GetExStyle() const { return ::GetWindowLong(m_hWnd, GWL_EXSTYLE); }
     void ModifyStyle(DWORD remove, DWORD add) const
     {
         ::SetWindowLong(m_hWnd, GWL_STYLE, (GetStyle() & ~remove) | add);
@@ -63,7 +62,6 @@ public:
     /// The window's rectangle as `MoveWindow` takes it: a child's is in its parent's client coordinates.
     CRect GetRectInParent() const;
     CPoint ClientToScreen(CPoint point) const;
-    CRect ClientToScreen(CRect rect) const;
     CPoint ScreenToClient(CPoint point) const;
     CRect ScreenToClient(CRect rect) const;
     void MoveWindow(const CRect& rect, bool repaint = true) const;

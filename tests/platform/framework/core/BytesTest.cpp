@@ -7,12 +7,12 @@ namespace {
 TEST(Bytes, FieldsAreLittleEndian)
 {
     Bytes bytes{9};
-    ByteWriter(bytes).WriteU16(0).WriteI32(-2).WriteText("abc", 2).WriteText("d", 3).Seek(1).WriteU16(0x0102);
+    ByteWriter(bytes).WriteU16(0).WriteU32(0xFFFFFFFE).WriteText("abc", 2).WriteText("d", 3).Seek(1).WriteU16(0x0102);
     EXPECT_EQ(bytes, (Bytes{9, 2, 1, 0xFE, 0xFF, 0xFF, 0xFF, 'a', 'b', 'd', 0, 0}));
 
     ByteReader reader(bytes);
     EXPECT_EQ(reader.Skip(1).ReadU16(), 0x0102);
-    EXPECT_EQ(reader.ReadI32(), -2);
+    EXPECT_EQ(reader.ReadU32(), 0xFFFFFFFE);
     EXPECT_EQ(reader.ReadText(5), "abd");
     EXPECT_TRUE(reader.Ok());
 }

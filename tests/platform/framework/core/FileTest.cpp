@@ -67,7 +67,7 @@ TEST_F(File, AReplacementThatFailsLeavesOnlyTheOldFile)
 
     {
         CReplacementFile file(path);
-        EXPECT_THROW(file.SetLength(UINT64_MAX), CFileException);
+        EXPECT_THROW(file.Write(nullptr, 1), CFileException);
         EXPECT_THROW(file.Commit(), CFileException) << "after a failed write";
     }
     ExpectUntouched();

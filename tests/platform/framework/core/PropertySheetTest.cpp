@@ -20,10 +20,14 @@ struct AgePage : CPropertyPage {
         return map;
     }
 
-    void DoDataExchange(CDataExchange& exchange) override { DDX_Text(exchange, IDC_AGE, age); }
-    void OnOK() override { applied.push_back(age); }
+    void DoDataExchange(CDataExchange& exchange) override
+    {
+        DDX_Text(exchange, IDC_AGE, age);
+        DDV_MaxChars(exchange, age, 3);
+    }
+    void OnOK() override { applied.push_back(std::atoi(age)); }
 
-    int age = 30;
+    CString age = "30";
     std::vector<int> applied;
 };
 
@@ -53,7 +57,7 @@ protected:
         sheet.AddPage(agePage);
         sheet.AddPage(listPage);
         sheet.AddApplyButton();
-        sheet.AddHelpButton(ID_HELP);
+        sheet.AddHelpButton(IDHELP);
     }
 
     CPropertySheet sheet{"Options"};
@@ -66,11 +70,11 @@ TEST_F(Sheet, BadInputKeepsItsPageInFrontAndOnlyShownPagesAreApplied)
     ExpectDialog("Options", [&](Window dialog) {
         const Window tabs = dialog.Descendants(WC_TABCONTROL).at(0);
         EXPECT_THAT(tabs.Items(), ElementsAre("Age", "List"));
-        dialog.Item(IDC_AGE).SetText("x");
-        ExpectMessageBox("whole number");
+        dialog.Item(IDC_AGE).SetText("1000");
+        ExpectMessageBox("3 characters");
         tabs.Send(WM_KEYDOWN, VK_RIGHT);
         EXPECT_EQ(tabs.Send(TCM_GETCURSEL), 0);
-        ExpectMessageBox("whole number");
+        ExpectMessageBox("3 characters");
         dialog.Item(IDOK).Click();
 
         dialog.Item(IDC_AGE).SetText("31");
@@ -104,7 +108,7 @@ TEST_F(Sheet, HoldsEveryPageAndLetsItsControlsDrawThemselves)
 {
     ExpectDialog("Options", [&](Window dialog) {
         ASSERT_TRUE(sheet.SetActivePage(1));
-        for (const int id : {IDC_MORE, IDC_LIST, ID_HELP}) {
+        for (const int id : {IDC_MORE, IDC_LIST, IDHELP}) {
             const WindowRef control(dialog.Item(id));
             EXPECT_TRUE(control.GetParent().GetClientRect().PtInRect(control.GetRectInParent().BottomRight())) << id;
         }

@@ -134,7 +134,7 @@ TEST(SingleDocument, ItsFrameIsTheMainWindowAndItsDocumentIsReused)
     app.AddDocTemplate(std::make_unique<CSingleDocTemplate>(IDR_NOTE, RUNTIME_CLASS(NoteDoc), RUNTIME_CLASS(CFrameWnd),
                                                             RUNTIME_CLASS(NoteView)));
     app.SetShowCommand(SW_HIDE);
-    app.OnFileNew();
+    app.GetDocTemplates().front()->OpenDocumentFile();
     auto* frame = dynamic_cast<CFrameWnd*>(AfxGetMainWnd());
     ASSERT_TRUE(frame);
     EXPECT_FALSE(frame->IsWindowVisible());
@@ -143,7 +143,7 @@ TEST(SingleDocument, ItsFrameIsTheMainWindowAndItsDocumentIsReused)
 
     auto* note = static_cast<NoteDoc*>(frame->GetActiveDocument());
     note->content = {1};
-    app.OnFileNew();
+    app.GetDocTemplates().front()->OpenDocumentFile();
     EXPECT_THAT(app.GetDocTemplates().front()->GetDocuments(), ElementsAre(note));
     EXPECT_THAT(note->content, IsEmpty());
 
