@@ -131,6 +131,7 @@ bool CDateDlg::OnInitDialog()
 
 void CDateDlg::Load(const CFilter& filter)
 {
+    m_dropped.clear();
     SetDlgItemText(IDC_FILTER_AFTER, filter.GetAfter());
     SetDlgItemText(IDC_FILTER_BEFORE, filter.GetBefore());
     SetDlgItemText(IDC_FILTER_ABOVE, filter.GetAbove());
@@ -171,17 +172,35 @@ void CDateDlg::EnableFieldsOfMode() const
     m_unit.EnableWindow(m_mode == kInTheLast);
 }
 
-void CDateDlg::OnDateLeft(UINT id) const
+void CDateDlg::OnDateLeft(UINT id)
 {
-    CTime time;
-    const bool valid = ConvertStringToDate(GetDlgItemText(id), &time, id == IDC_FILTER_AFTER);
-    SetDlgItemText(id, valid ? DateText(time.GetTime()) : CString());
+    if (CTime time; ConvertStringToDate(GetDlgItemText(id), &time, id == IDC_FILTER_AFTER))
+        SetDlgItemText(id, DateText(time.GetTime()));
+    else
+        DropBound(id);
 }
 
-void CDateDlg::OnSizeLeft(UINT id) const
+void CDateDlg::OnSizeLeft(UINT id)
 {
     if (uint64_t size = 0; !ConvertStringToSize(GetDlgItemText(id), &size))
-        SetDlgItemText(id, "");
+        DropBound(id);
+}
+
+void CDateDlg::DropBound(UINT id)
+{
+    if (CString text = GetDlgItemText(id).Trim(); !text.IsEmpty())
+        m_dropped.push_back({id, std::move(text)});
+    SetDlgItemText(id, "");
+}
+
+std::optional<CDateDlg::DroppedBound> CDateDlg::TakeDroppedBound()
+{
+    std::erase_if(m_dropped, [this](const DroppedBound& bound) { return !GetDlgItemText(bound.fieldId).IsEmpty(); });
+    if (m_dropped.empty())
+        return std::nullopt;
+    const DroppedBound bound = m_dropped.back();
+    m_dropped.pop_back();
+    return bound;
 }
 
 void CDateDlg::OnNumberChosen() const

@@ -30,10 +30,17 @@ protected:
 /// The bounds of the last-write time and of the size.
 class CDateDlg : public CYKDialog {
 public:
+    struct DroppedBound {
+        UINT fieldId;
+        CString text;
+    };
+
     CDateDlg();
 
     void Load(const CFilter& filter);
     void Save(CFilter& filter);
+    /// A text that was removed as unreadable and whose field is still empty. Each is answered once.
+    std::optional<DroppedBound> TakeDroppedBound();
 
 protected:
     const MessageMap& GetMessageMap() const override;
@@ -43,8 +50,9 @@ protected:
 private:
     void OnModeChosen();
     void EnableFieldsOfMode() const;
-    void OnDateLeft(UINT id) const;
-    void OnSizeLeft(UINT id) const;
+    void OnDateLeft(UINT id);
+    void OnSizeLeft(UINT id);
+    void DropBound(UINT id);
     void OnNumberChosen() const;
     void ComputeDates() const;
 
@@ -52,4 +60,5 @@ private:
     int m_mode = 0;
     CComboBox m_number;
     CComboBox m_unit;
+    std::vector<DroppedBound> m_dropped;
 };

@@ -2,6 +2,7 @@
 
 #include "frame/SearchKeys.h"
 #include "framework/Exception.h"
+#include "obj/Alerts.h"
 #include "resources/DialogIds.h"
 #include "resources/FilterIds.h"
 
@@ -9,6 +10,7 @@ namespace {
 
 constexpr int kListPage = 0;
 constexpr int kNamesPage = 1;
+constexpr int kDatesPage = 3;
 
 } // namespace
 
@@ -135,6 +137,13 @@ void CFilterDlg::OnOK()
 {
     // Enter leaves the focus in its field, but dates and sizes are checked and computed when they lose it.
     GotoDlgCtrl(GetDlgItem(IDOK));
+    // A filter that has lost a limit unseen takes more files than was meant, and they may be about to be deleted.
+    if (const auto dropped = m_datesPage.TakeDroppedBound()) {
+        ShowPage(kDatesPage);
+        FileAlert(IDS_FILTER_BOUND_DROPPED, dropped->text);
+        GotoDlgCtrl(m_datesPage.GetDlgItem(dropped->fieldId));
+        return;
+    }
     StoreEntry();
     EndDialog(IDOK);
 }

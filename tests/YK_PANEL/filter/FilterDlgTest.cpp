@@ -117,7 +117,8 @@ TEST_F(FilterDlg, ATemplateHasALocation)
 
 TEST_F(FilterDlg, DatesAndSizesAreCheckedEvenWhenEnterIsPressedInTheirField)
 {
-    const CFilter filter = Edited({}, [](Window) {
+    app->answers = {IDOK, IDOK};
+    const CFilter filter = Edited({}, [this](Window) {
         PressKeys("Ctrl+Tab Ctrl+Tab Alt+M");
         TypeText("lots");
         PressKeys("Alt+T");
@@ -125,8 +126,16 @@ TEST_F(FilterDlg, DatesAndSizesAreCheckedEvenWhenEnterIsPressedInTheirField)
         PressKeys("Alt+F");
         TypeText("soon");
         PressKeys("Enter");
+        EXPECT_SOON_EQ(app->messages.size(), 1u);
+        TypeText("1/1/2020");
+        PressKeys("Enter");
+        EXPECT_SOON_EQ(app->messages.size(), 2u);
+        PressKeys("Enter");
     });
-    EXPECT_EQ(filter.GetBelow() + filter.GetAfter(), "");
+    ASSERT_EQ(app->messages.size(), 2u);
+    EXPECT_TRUE(app->messages[0].text.StartsWith("\"soon\"") && app->messages[1].text.StartsWith("\"lots\""));
+    EXPECT_EQ(filter.GetBelow(), "");
+    EXPECT_EQ(TimeOf(filter.GetAfter()), TimeOf("1/1/2020"));
     EXPECT_EQ(TimeOf(filter.GetBefore()), TimeOf("1/2/2020 11:59 PM"));
 }
 
