@@ -116,7 +116,7 @@ std::unique_ptr<CSearchHandle> CZipObject::FindFirstObject(const char* directory
 
 std::unique_ptr<CUnknownObject> CZipObject::FindObject(const char* directory, const char* name)
 {
-    if (!ReOpen() || !TempClose())
+    if (!Succeeds(PrepareLookUp()))
         return nullptr;
     const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
     const ZipTree::Folder* folder = m_tree.FindFolder(PathOf(directory, name));
@@ -134,13 +134,13 @@ std::unique_ptr<CUnknownObject> CZipObject::CreateNewObject(const char* director
 
 DWORD CZipObject::FindEntry(const char* directory, const char* name, EntryFacts& facts)
 {
-    return WithArchive(ZipMode::ReadOnly, [&]() -> DWORD {
-        const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
-        if (!file)
-            return ERROR_FILE_NOT_FOUND;
-        facts = FactsOf(InfoOf(*file));
-        return ERROR_SUCCESS;
-    });
+    if (const DWORD error = PrepareLookUp())
+        return error;
+    const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
+    if (!file)
+        return ERROR_FILE_NOT_FOUND;
+    facts = FactsOf(InfoOf(*file));
+    return ERROR_SUCCESS;
 }
 
 DWORD CZipObject::Extract(const char* directory, const char* name, const char* temporaryPath)
@@ -205,6 +205,15 @@ DWORD CZipObject::TakeArchive(ZipMode mode)
         m_tree = {};
     NoteNewEntries();
     return error;
+}
+
+// Copying looks each name up several times, and opening the file for that would cost more than the copy.
+DWORD CZipObject::PrepareLookUp()
+{
+    if (!ZipLooksUnchanged(m_zip.Get()))
+        return WithArchive(ZipMode::ReadOnly, [] { return DWORD{ERROR_SUCCESS}; });
+    NoteNewEntries();
+    return ERROR_SUCCESS;
 }
 
 void CZipObject::NoteNewEntries()

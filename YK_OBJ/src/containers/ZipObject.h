@@ -43,6 +43,7 @@ private:
     template <typename Operation>
     DWORD WithArchive(ZipMode mode, Operation operation);
     DWORD TakeArchive(ZipMode mode);
+    DWORD PrepareLookUp();
     void NoteNewEntries();
     DWORD Delete(ZipTree::EntryId id);
     ZipEntryInfo InfoOf(ZipTree::EntryId id) const;

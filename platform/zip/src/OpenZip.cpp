@@ -85,8 +85,8 @@ bool OpenZip::ReOpen(ZipMode mode)
 {
     m_file.reset();
     FileStore file(m_path.c_str(), mode == ZipMode::ReadWrite ? FileStore::Mode::Update : FileStore::Mode::Read);
-    const Stamp stamp{file.Size(), std::bit_cast<uint64_t>(file.WriteTime())};
-    // File times are too coarse to stake a change on; and a new one may come from our own last change.
+    const Stamp stamp = StampOf(file);
+    // File times are too coarse to stake a change on; and a new one may come from the closing of our own last change.
     const bool mustCompare = mode == ZipMode::ReadWrite || stamp != m_stamp;
     const bool changed = !m_archive || (mustCompare && !m_archive->IsCurrent(file));
     if (changed) {
@@ -97,6 +97,15 @@ bool OpenZip::ReOpen(ZipMode mode)
     m_mode = mode;
     m_file = std::move(file);
     return changed;
+}
+
+bool OpenZip::LooksUnchanged() const
+{
+    WIN32_FILE_ATTRIBUTE_DATA facts;
+    if (!GetFileAttributesExA(m_path.c_str(), GetFileExInfoStandard, &facts))
+        return false;
+    const ULARGE_INTEGER size{{facts.nFileSizeLow, facts.nFileSizeHigh}};
+    return Stamp{size.QuadPart, std::bit_cast<uint64_t>(facts.ftLastWriteTime)} == m_stamp;
 }
 
 void OpenZip::Extract(size_t index, const char* targetPath)
@@ -115,6 +124,7 @@ void OpenZip::AddFile(const char* sourcePath, const char* directory, const char*
     const auto spool = MakeSpool(source.Size());
     m_archive->Add(WritableFile(), Describe(directory, name, source.WriteTime(), AttributesOf(sourcePath)), source,
                    method, *spool);
+    NoteOwnChange();
 }
 
 void OpenZip::AddDirectory(const char* directory)
@@ -124,6 +134,7 @@ void OpenZip::AddDirectory(const char* directory)
     MemoryStore nothing;
     m_archive->Add(WritableFile(), Describe(directory, "", now, FILE_ATTRIBUTE_DIRECTORY), nothing, ZipMethod::Store,
                    nothing);
+    NoteOwnChange();
 }
 
 void OpenZip::Delete(size_t index)
@@ -131,6 +142,7 @@ void OpenZip::Delete(size_t index)
     CheckIndex(index);
     m_archive->Delete(WritableFile(), index);
     m_hasDeadData = true;
+    NoteOwnChange();
 }
 
 void OpenZip::Pack()
@@ -151,6 +163,17 @@ void OpenZip::Pack()
         m_archive = std::move(packed);
     });
     SetFileAttributesA(m_path.c_str(), attributes);
+}
+
+OpenZip::Stamp OpenZip::StampOf(FileStore& file)
+{
+    return {file.Size(), std::bit_cast<uint64_t>(file.WriteTime())};
+}
+
+// The change is made, so a failure here is none of its own: the old stamp merely costs a comparison.
+void OpenZip::NoteOwnChange()
+{
+    CatchStoreError([this] { m_stamp = StampOf(File()); });
 }
 
 FileStore& OpenZip::File()

@@ -13,6 +13,7 @@ public:
     /// Answers whether the directory had to be read anew.
     bool ReOpen(ZipMode mode);
     void Release() { m_file.reset(); }
+    bool LooksUnchanged() const;
 
     const std::vector<ZipEntry>& Entries() const { return m_archive->Entries(); }
     void Extract(size_t index, const char* targetPath);
@@ -29,6 +30,8 @@ private:
         bool operator==(const Stamp&) const = default;
     };
 
+    static Stamp StampOf(FileStore& file);
+    void NoteOwnChange();
     FileStore& File();
     FileStore& WritableFile();
     void CheckIndex(size_t index) const;

@@ -35,6 +35,11 @@ DWORD ZipClose(ZipHandle handle)
     return ERROR_SUCCESS;
 }
 
+bool ZipLooksUnchanged(ZipHandle handle)
+{
+    return handle->LooksUnchanged();
+}
+
 DWORD ZipGetAllFileInfo(ZipHandle handle, size_t index, ZipEntryInfo* info)
 {
     if (index >= handle->Entries().size())

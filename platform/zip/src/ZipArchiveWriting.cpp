@@ -75,8 +75,10 @@ void ZipArchive::Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipM
     Change change{.header = MakeLocalHeader(entry),
                   .data = entry.method == kMethodStored ? &source : &spool,
                   .dataSize = entry.packedSize,
-                  .directory = m_directory,
+                  .directory = {},
                   .entryCount = m_entries.size() + 1};
+    change.directory.reserve(m_directory.size() + entry.record.size());
+    Append(change.directory, m_directory);
     Append(change.directory, entry.record);
     Commit(file, std::move(change));
 

@@ -1,6 +1,6 @@
 #pragma once
 
-// The archive library. Every call answers 0 or a Win32 error code. Besides those of the file system:
+// The archive library. A call answers 0 or a Win32 error code. Besides those of the file system:
 //   ERROR_FILE_CORRUPT             the file is no zip archive, or a damaged one
 //   ERROR_CRC                      an entry's data do not match their checksum
 //   ERROR_FILE_ENCRYPTED           the entry is encrypted
@@ -42,6 +42,9 @@ YK_ZIP_API DWORD ZipTempClose(ZipHandle handle);
 /// Takes the file back. `changed` is set when somebody else has changed it, which voids all earlier indexes.
 YK_ZIP_API DWORD ZipReOpen(ZipHandle handle, ZipMode mode, bool* changed);
 YK_ZIP_API DWORD ZipClose(ZipHandle handle);
+/// Whether the file has the size and time that the handle last saw, so that its entries can be looked up without
+/// taking it back. A change never relies on this.
+YK_ZIP_API bool ZipLooksUnchanged(ZipHandle handle);
 
 /// Answers ERROR_NO_MORE_ITEMS past the last entry. Works while the file is released, too.
 YK_ZIP_API DWORD ZipGetAllFileInfo(ZipHandle handle, size_t index, ZipEntryInfo* info);
