@@ -7,6 +7,8 @@
 #include "resources/OperationIds.h"
 #include "util/FileName.h"
 
+#include <cstring>
+
 namespace {
 
 bool RenameFile(CUnknownObject& source, CUnknownObject& target, bool replace)
@@ -19,6 +21,14 @@ bool RenameFile(CUnknownObject& source, CUnknownObject& target, bool replace)
         return false;
     source.GetPathNode()->SetDeleted();
     return true;
+}
+
+/// The full name of the file that `target` stands for: on a disk, a name like REPORT~1.DOC may be another's short one.
+CString LongNameOf(const CUnknownObject& target)
+{
+    const bool mayBeShort = IsDiskFile(target) && std::strchr(target.GetName(), '~');
+    const NodeRef found = mayBeShort ? target.GetPathNode()->GetParent()->FindEntry(target.GetName()) : NodeRef();
+    return found ? found->GetDisplayPath() : target.GetFullName();
 }
 
 } // namespace
@@ -54,9 +64,7 @@ StepResult CCopyStep::CopyCallback(CUnknownObject& source, CUnknownObject& targe
     // A pane's entry may be much older than the file.
     source.FillAttributes(true);
     const uint64_t size = source.GetSize();
-    const StepResult result = !IsWanted(source, target) ? StepResult::Skipped
-                              : m_options.removeSource  ? MoveOneFile(source, target)
-                                                        : CopyOneFile(source, target);
+    const StepResult result = IsWanted(source, target) ? CopyUnlessNamesake(source, target) : StepResult::Skipped;
     m_operation.Advance(size);
     return result;
 }
@@ -83,15 +91,18 @@ StepResult CCopyStep::FinishDirectory(CUnknownObject& source, CUnknownObject& ta
     return StepResult::Skipped;
 }
 
-StepResult CCopyStep::MoveOneFile(CUnknownObject& source, CUnknownObject& target)
+// Found files from several directories may share a name. What has arrived may be the only copy by now, and where
+// nobody is asked, the user would take both for copied.
+StepResult CCopyStep::CopyUnlessNamesake(CUnknownObject& source, CUnknownObject& target)
 {
-    // Found files from several directories may share a name, and what has arrived is the only copy.
-    const CString name = ToUpper(target.GetFullName());
-    if (m_moved.contains(name))
+    if (m_options.overwrite.ask && !m_options.removeSource)
+        return CopyOneFile(source, target);
+    const CString name = ToUpper(LongNameOf(target));
+    if (m_arrived.contains(name))
         return AskToLeaveOut(IDS_NAMESAKE_LEFT_OUT, source.GetFullName());
     const StepResult result = CopyOneFile(source, target);
     if (result == StepResult::Done)
-        m_moved.insert(name);
+        m_arrived.insert(name);
     return result;
 }
 

@@ -24,12 +24,12 @@ private:
     StepResult CopyCallback(CUnknownObject& source, CUnknownObject& target);
     bool IsWanted(CUnknownObject& source, const CUnknownObject& target) const;
     StepResult FinishDirectory(CUnknownObject& source, CUnknownObject& target) const;
-    StepResult MoveOneFile(CUnknownObject& source, CUnknownObject& target);
+    StepResult CopyUnlessNamesake(CUnknownObject& source, CUnknownObject& target);
     StepResult CopyOneFile(CUnknownObject& source, CUnknownObject& target);
     TransferResult CopyData(CUnknownObject& source, CUnknownObject& target, bool replace);
 
     COperation& m_operation;
     CopyOptions m_options;
-    /// The targets, in upper case, whose sources this run has removed.
-    std::unordered_set<CString> m_moved;
+    /// The targets, in upper case, that this run has written and must not replace.
+    std::unordered_set<CString> m_arrived;
 };

@@ -115,6 +115,7 @@ bool COperationDlg::MarkObjectUnderCursor()
 
 void COperationDlg::DoDataExchange(CDataExchange& exchange)
 {
+    DDX_Control(exchange, IDC_SOURCE, m_sourceField);
     DDX_Control(exchange, IDC_BROWSE, m_browse);
     DDX_Control(exchange, IDC_FILTER_COMBO, m_filterCombo);
 }
@@ -138,11 +139,8 @@ bool COperationDlg::OnInitDialog()
 
 void COperationDlg::ShowSource(const CString& text) const
 {
-    // Not disabled, since what is about to be moved or deleted must be easy to read.
-    const WindowRef field = GetDlgItem(IDC_SOURCE);
-    field.SetWindowText(text);
-    field.SendMessage(EM_SETREADONLY, TRUE);
-    field.ModifyStyle(WS_TABSTOP, 0);
+    m_sourceField.SetWindowText(text);
+    m_sourceField.EnableWindow(false);
 }
 
 CString COperationDlg::Summary() const
@@ -182,7 +180,7 @@ void COperationDlg::OnBrowse()
 
 CString COperationDlg::GetTypedSource() const
 {
-    return GetDlgItemText(IDC_SOURCE).Trim();
+    return m_sourceField.GetWindowText().Trim();
 }
 
 CString COperationDlg::GetNeighbourPath() const

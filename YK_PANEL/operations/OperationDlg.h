@@ -5,6 +5,7 @@
 #include "frame/YKView.h"
 #include "operations/Operation.h"
 #include "operations/OperationProgressDlg.h"
+#include "operations/SourceNameEdit.h"
 #include "util/YKDialog.h"
 
 #include <functional>
@@ -80,6 +81,7 @@ private:
     COperationArray m_sources;
     CString m_proposal;
     CFilter m_filter;
+    CSourceNameEdit m_sourceField;
     CPictureButton m_browse;
     CFilterCombo m_filterCombo;
     std::optional<COperationProgressDlg> m_progress;

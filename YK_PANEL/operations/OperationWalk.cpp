@@ -25,6 +25,25 @@ bool HoldsDirectory(const CYkPathNode& source, const CYkPathNode& destination)
            source.GetConType() == destination.GetConType() && IsWithin(destination, source);
 }
 
+/// When a directory goes up into one that holds it, as A\A does into the root, one of its entries may have the
+/// directory itself, or one on the way to it, for its target. That entry goes last, or it would replace files that are
+/// still to be taken.
+std::vector<CYkPathNode*> InSafeOrder(const COperationArray& entries, const CYkPathNode& directory,
+                                      const CUnknownObject* target)
+{
+    std::vector<CYkPathNode*> order;
+    for (const NodeHold& entry : entries)
+        order.push_back(entry.Get());
+    if (target) {
+        const CString source = directory.GetDisplayPath() + '\\';
+        const CString parent = target->GetPathNode()->GetDisplayPath() + '\\';
+        std::ranges::stable_partition(order, [&](const CYkPathNode* entry) {
+            return !StartsWithNoCase(source, parent + entry->GetName() + '\\');
+        });
+    }
+    return order;
+}
+
 } // namespace
 
 StepResult COperationWalk::RunOperationList(const COperationArray& list, CUnknownObject* destination)
@@ -144,7 +163,7 @@ StepResult COperationWalk::ProcessEntries(CYkPathNode& directory, CUnknownObject
     }
 
     StepResult result = StepResult::Done;
-    for (const NodeHold& entry : entries) {
+    for (const CYkPathNode* entry : InSafeOrder(entries, directory, target)) {
         if (isDestination && IsOutputName(entry->GetName()))
             continue;
         result = ProcessOperationObject(*entry->Object(), target);

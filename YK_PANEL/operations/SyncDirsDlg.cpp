@@ -66,6 +66,7 @@ void CSyncDirsDlg::OnSize()
     status.SendMessage(WM_SIZE);
     if (m_collapsed)
         return;
+    // Only the height is meant to grow, but under Wine the window manager ignores that limit.
     const CRect own = m_lists[CSynchronizer::kOwn].GetRectInParent();
     const int margin = own.left;
     const int right = GetClientRect().right - margin;
@@ -86,8 +87,9 @@ void CSyncDirsDlg::OnGetMinMaxInfo(MINMAXINFO& info) const
     if (!m_leastSize)
         return;
     info.ptMinTrackSize = {m_leastSize->cx, m_leastSize->cy};
+    info.ptMaxTrackSize.x = m_leastSize->cx;
     if (m_collapsed)
-        info.ptMaxTrackSize = info.ptMinTrackSize;
+        info.ptMaxTrackSize.y = m_leastSize->cy;
 }
 
 void CSyncDirsDlg::ShowCurrentObject(const CString& directory)

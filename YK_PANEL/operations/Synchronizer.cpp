@@ -59,7 +59,8 @@ void CSynchronizer::Copy(COperation& operation, const Entries& entries) const
     }
     operation.User().SetTotalRange(total);
 
-    CCopyStep step(operation, {.overwrite = {.ask = false}});
+    // A counterpart may have been edited since the comparison, which can be hours ago.
+    CCopyStep step(operation, {.overwrite = {.ask = false, .updateOnly = true}});
     COperationWalk walk = step.Walk(false);
     for (const Side side : {kOwn, kOther}) {
         for (const SyncEntry& entry : entries[side]) {

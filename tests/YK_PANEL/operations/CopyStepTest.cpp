@@ -1,5 +1,7 @@
 #include "OperationFixture.h"
 
+#include <cstring>
+
 namespace {
 
 using testing::HasSubstr;
@@ -80,6 +82,31 @@ TEST_F(CopyStep, AsksOnceBeforeCopyingIntoTheOwnSubtreeAndDoesNotWalkItsOutput)
     Copy({"a"}, inside.Path());
     EXPECT_EQ(app->messages.size(), 1u);
     EXPECT_EQ(ReadTree("a"), (Tree{{"1.txt", "1"}, {"b\\2.txt", "2"}, {"b\\a\\1.txt", "1"}, {"b\\a\\b\\2.txt", "2"}}));
+}
+
+TEST_F(CopyStep, MovesADirectoryUpIntoItsNamesakeWithoutReplacingWhatIsStillToMove)
+{
+    WriteTree("a", {{"a\\a\\z.txt", "inner"}, {"a\\z.txt", "outer"}});
+    Copy({"a\\a"}, ".", {.overwrite = {.ask = false}, .removeSource = true});
+    EXPECT_EQ(ReadTree("a"), (Tree{{"a\\z.txt", "inner"}, {"z.txt", "outer"}}));
+}
+
+TEST_F(CopyStep, NeverReplacesUnseenWhatItHasJustWritten)
+{
+    char alias[MAX_PATH];
+    ASSERT_TRUE(GetShortPathNameA(WriteTestFile("one\\a long name.txt", "first").c_str(), alias, MAX_PATH));
+    const std::string shortNamesake = std::string("two") + std::strrchr(alias, '\\');
+    WriteTestFile(shortNamesake, "second");
+    WriteTestFile("two\\a long name.txt", "third");
+
+    const CPackDestination archive(TestFolder(), "a.zip", ZIP_TYPE::Zip);
+    Copy({"one\\a long name.txt", "two\\a long name.txt"}, "a.zip", {.overwrite = {.ask = false}});
+    EXPECT_THAT(Told(), HasSubstr("same name"));
+    EXPECT_EQ(ReadTree("a.zip"), (Tree{{"a long name.txt", "first"}}));
+
+    Copy({"one\\a long name.txt", shortNamesake}, "to\\", kMove);
+    EXPECT_THAT(Told(), HasSubstr("same name"));
+    EXPECT_EQ(ReadTree("to"), (Tree{{"a long name.txt", "first"}}));
 }
 
 TEST_F(CopyStep, TellsOfLinksAndUnreadableDirectoriesAndLeavesThem)

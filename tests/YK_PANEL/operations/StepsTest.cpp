@@ -179,6 +179,16 @@ TEST_F(Synchronizer, CopiesBothWaysUnaskedAndTellsOfAFileThatHasGone)
     EXPECT_EQ(Compare({}), Names{});
 }
 
+TEST_F(Synchronizer, SparesAFileThatWasEditedAfterTheComparison)
+{
+    COperation operation(user);
+    CSynchronizer synchronizer(*Node("own"), *Node("other"));
+    const auto found = synchronizer.RunPaneToPaneOperation(operation, {}, {});
+    WriteTestFile("other\\newer.txt", "edited");
+    synchronizer.Copy(operation, found.value());
+    EXPECT_EQ(ReadTestFile("other\\newer.txt"), "edited");
+}
+
 TEST_F(Synchronizer, RefusesOneDirectoryUnderTwoNames)
 {
     const TestDrive drive('E', "own");

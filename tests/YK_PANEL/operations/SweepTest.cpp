@@ -41,6 +41,12 @@ protected:
             std::filesystem::remove_all(entry);
     }
 
+    /// Sets a container aside in "kept", where the tools of its format can judge it.
+    void Keep(const std::string& container)
+    {
+        WriteTestFile("kept\\" + std::to_string(++m_kept), ReadTestFile(container));
+    }
+
     /// From the directory "from" to `destination`, which is `readAs` in the test's folder.
     Scenario Copying(const std::string& destination, const std::string& readAs, const CopyOptions& options)
     {
@@ -61,8 +67,39 @@ protected:
                 },
                 [=, this] {
                     if (!toDisk)
-                        WriteTestFile("kept\\" + std::to_string(++m_kept), ReadTestFile(readAs));
+                        Keep(readAs);
                     return CheckCopy(ReadTree("from"), ReadTree(readAs), options.removeSource, toDisk);
+                }};
+    }
+
+    /// Moves the sources from a container to "to". `deep` names the one that lies in "sub", or that directory.
+    Scenario MovingOutOf(const std::string& container, const std::string& deep)
+    {
+        const auto operate = [=, this] {
+            COperationArray entries;
+            for (const std::string& name : Names{"big.bin", "empty", deep, "z.txt"}) {
+                const NodeRef entry = GetObjectManager()->AddNewObject(TestPath(container + '\\' + name).c_str(),
+                                                                       PathMode::Existing, NodeKind::Any);
+                if (!entry) {
+                    AfxMessageBox("The container was not read, so nothing began.");
+                    return;
+                }
+                entries.Add(entry.Get());
+            }
+            Copy(entries, Node("to"), kMove);
+        };
+        return {[=] {
+                    WriteTestFile(container, ReadTestFile("template"));
+                    Clear("to");
+                    WriteTree("to", kOldTargets);
+                },
+                operate,
+                [=, this] {
+                    Keep(container);
+                    Tree targets = ReadTree("to");
+                    if (auto file = targets.extract("deep.txt"))
+                        targets["sub\\deep.txt"] = file.mapped();
+                    return CheckCopy(ReadTree(container), targets, true, true);
                 }};
     }
 
@@ -167,26 +204,25 @@ TEST_F(Sweep, MoveIntoADiskImage)
     WriteTree("old", kOldTargets);
     Linux(kFloppy);
     Run(Copying("to\\a.img", "to\\a.img", kMove));
+    EXPECT_EQ(Linux("for each in kept/*; do fsck.fat -n $each >report || cat report; done"), "");
     EXPECT_EQ(Linux("for each in kept/*; do mtype -i $each ::other.txt; echo; done | sort -u"), "other\n");
 }
 
 TEST_F(Sweep, MoveOutOfAnArchive)
 {
     WriteTree("new", kSources);
+    WriteTestFile("new\\stays", "unzip takes an empty archive for a fault");
     Linux("cd new && zip -qr ../new.zip . && mv ../new.zip ../template");
-    Run({[] {
-             WriteTestFile("a.zip", ReadTestFile("template"));
-             Clear("to");
-             WriteTree("to", kOldTargets);
-         },
-         [this] {
-             COperationArray entries;
-             if (Node("a.zip")->GetListForOperation(entries))
-                 Copy(entries, Node("to"), kMove);
-             else
-                 AfxMessageBox("The archive was not listed, so nothing began.");
-         },
-         [] { return CheckCopy(ReadTree("a.zip"), ReadTree("to"), true, true); }});
+    Run(MovingOutOf("a.zip", "sub"));
+    EXPECT_EQ(Linux("for each in kept/*; do unzip -tqq $each; done"), "");
+}
+
+TEST_F(Sweep, MoveOutOfADiskImage)
+{
+    WriteTree("new", kSources);
+    Linux("mkfs.fat -C template 720 >/dev/null && mcopy -s -i template new/* ::");
+    Run(MovingOutOf("a.img", "sub\\deep.txt"));
+    EXPECT_EQ(Linux("for each in kept/*; do fsck.fat -n $each >report || cat report; done"), "");
 }
 
 TEST_F(Sweep, Split)

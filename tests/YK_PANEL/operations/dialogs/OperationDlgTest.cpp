@@ -52,6 +52,7 @@ TEST_F(OperationDlg, MarksTheObjectUnderTheCursorOnlyWhileItIsOpen)
     Operate(ID_FILES_COPY, "dir", "Copy", [](Window dialog) {
         EXPECT_EQ(Marked(), Names{"dir"});
         EXPECT_EQ(dialog.Item(IDC_SOURCE).Text(), "dir");
+        EXPECT_FALSE(dialog.Item(IDC_SOURCE).IsEnabled());
         EXPECT_TRUE(dialog.Item(IDC_INCLUDE_DIRECTORIES).IsChecked());
         EXPECT_STRCASEEQ(dialog.Item(IDC_DESTINATION).Text().c_str(), TestPath("to").c_str());
         WriteTestFile("from\\unseen");
