@@ -57,6 +57,8 @@ protected:
                 .On(WM_CREATE, &Self::OnCreate)
                 .On(WM_DESTROY, &Self::OnDestroy)
                 .On(CFindReplaceDialog::NotifyMessage(), [](Self& view) { view.m_search.OnDialogButton(); })
+                // Wine's control does not count Cut, Delete, Undo and Redo as modifications by itself.
+                .ReflectedControl(EN_CHANGE, [](Self& view) { view.Edit().SetModify(true); })
                 .ReflectedControl(EN_ERRSPACE, [](Self&) { AfxMessageBox(IDS_TEXT_OUT_OF_SPACE); })
                 .Command(ID_EDIT_UNDO, [](Self& view) { view.SendMessage(EM_UNDO); })
                 .Command(ID_EDIT_CUT, [](Self& view) { view.SendMessage(WM_CUT); })
@@ -88,6 +90,7 @@ protected:
     {
         const LRESULT result = this->Default();
         this->SendMessage(EM_EXLIMITTEXT, 0, CRichEdit::kTextLimit);
+        this->SendMessage(EM_SETEVENTMASK, 0, ENM_CHANGE);
         return result;
     }
 

@@ -74,6 +74,38 @@ TEST_F(RichEditView, SavesTheBytesThatItOpenedAndWhatWasTyped)
     }
 }
 
+TEST_F(RichEditView, EveryChangeOfTheTextAndNothingElseCountsAsAModification)
+{
+    CText document("one two three");
+    const CTextView& view = document.View();
+    const auto command = [&](UINT id) { return [&, id] { document.View().ExecuteCommand(id); }; };
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"undo of nothing", [&] { view.SendMessage(EM_UNDO); }},
+        {"copy", command(ID_EDIT_COPY)},
+        {"cut", command(ID_EDIT_CUT)},
+        {"paste", command(ID_EDIT_PASTE)},
+        {"clear", command(ID_EDIT_CLEAR)},
+        {"undo", command(ID_EDIT_UNDO)},
+        {"redo", [&] { view.SendMessage(EM_REDO); }},
+        {"replace", [&] { document.Edit().ReplaceSel("other"); }},
+        {"replace by nothing", [&] { document.Edit().ReplaceSel(""); }},
+        {"backspace", [&] { view.SendMessage(WM_KEYDOWN, VK_BACK); }},
+        {"enter", [&] { view.SendMessage(WM_KEYDOWN, VK_RETURN); }},
+        {"arrow", [&] { view.SendMessage(WM_KEYDOWN, VK_RIGHT); }},
+        {"select all", command(ID_EDIT_SELECT_ALL)},
+        {"resize", [&] { view.MoveWindow(CRect(0, 0, 200, 200)); }},
+        {"colours", [&] { view.SendMessage(WM_SYSCOLORCHANGE); }},
+        {"font", [&] { document.Edit().SetDefaultFormat(document.Edit().GetDefaultFormat()); }},
+    };
+    for (const auto& [name, step] : steps) {
+        const std::string before = document.Saved();
+        document.Edit().SetSel({0, 2});
+        document.Edit().SetModify(false);
+        step();
+        EXPECT_EQ(document.Edit().GetModify(), document.Saved() != before) << name;
+    }
+}
+
 TEST_F(RichEditView, ALineBreakAtTheEndOfAStreamBufferIsOneBreak)
 {
     const CText document(std::string(4095, 'x') + "\r\ny");
