@@ -20,7 +20,6 @@ void CCompareFilesDlg::LayOut()
     status.SendMessage(WM_SIZE);
     const int top = GetDlgItem(IDC_COMPARE_PANES_TOP).GetRectInParent().top;
     m_frame->MoveWindow(CRect(border, top, width - border, status.GetRectInParent().top), false);
-    m_splitter.SplitEvenly();
 }
 
 void CCompareFilesDlg::FollowWidth(int growth)

@@ -18,7 +18,7 @@ UINT PaneId(CSplitterWnd::Side side)
 const MessageMap& CSplitterWnd::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CSplitterWnd>(CWnd::GetMessageMap())
-                                      .On<WM_SIZE>(&CSplitterWnd::LayOut)
+                                      .On<WM_SIZE>(&CSplitterWnd::OnSize)
                                       .On<WM_LBUTTONDOWN>(&CSplitterWnd::OnLButtonDown)
                                       .On<WM_MOUSEMOVE>(&CSplitterWnd::OnMouseMove)
                                       .On<WM_LBUTTONUP>([](CSplitterWnd&) { ReleaseCapture(); });
@@ -43,9 +43,10 @@ WindowRef CSplitterWnd::GetPane(Side side) const
     return GetDlgItem(PaneId(side));
 }
 
-void CSplitterWnd::SplitEvenly()
+void CSplitterWnd::OnSize()
 {
-    m_rightWidth = (GetClientRect().Width() - kBarWidth) / 2;
+    if (m_splitsEvenly)
+        m_rightWidth = (GetClientRect().Width() - kBarWidth) / 2;
     LayOut();
 }
 
