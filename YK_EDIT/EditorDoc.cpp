@@ -76,7 +76,7 @@ bool CEditorDoc::OnOpenDocument(const CString& path)
     std::optional<CFile> file;
     try {
         file.emplace(path, CFile::Mode::Read, CFile::Share::ReadWrite);
-        const bool binary = CRichEditFile::IsBinary(*file);
+        const bool binary = CRichEditFile::IsBinaryFile(*file);
         if (binary && file->GetLength() > CHexView::GetLengthLimit())
             throw CException(FormatText(IDS_HEX_TOO_LARGE, path, CNumericString(CHexView::GetLengthLimit())));
         SwitchView(binary ? ViewKind::Hex : ViewKind::Text);

@@ -22,7 +22,7 @@ std::string ReadStart(CFile& file, std::size_t most)
 
 } // namespace
 
-bool CRichEditFile::IsBinary(CFile& file)
+bool CRichEditFile::IsBinaryFile(CFile& file)
 {
     return ReadStart(file, kBinaryTestSize).find('\0') != std::string::npos;
 }

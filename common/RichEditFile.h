@@ -9,7 +9,7 @@ class CFile;
 class CRichEditFile {
 public:
     /// Whether there is a zero byte among the first 4,096 bytes of a file.
-    static bool IsBinary(CFile& file);
+    static bool IsBinaryFile(CFile& file);
 
     void Load(CRichEdit edit, CFile& file);
     /// Throws for a text that is not exact.

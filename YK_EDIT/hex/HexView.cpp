@@ -90,8 +90,7 @@ void CHexView::ResetData()
 
 void CHexView::OnUpdate(CView*, LPARAM)
 {
-    UpdateSizes();
-    KeepCursorInView();
+    OnSize();
     Invalidate();
 }
 
@@ -177,6 +176,8 @@ void CHexView::UpdateSizes()
 void CHexView::OnSize()
 {
     UpdateSizes();
+    // Back to the offsets, which a narrower window may have pushed out of sight.
+    ScrollToPosition({0, GetScrollPosition().y});
     KeepCursorInView();
 }
 

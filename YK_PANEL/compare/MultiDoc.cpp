@@ -11,7 +11,7 @@ bool IsReadableText(const CString& path)
 {
     try {
         CFile file(path, CFile::Mode::Read, CFile::Share::ReadWrite);
-        return file.GetLength() > 0 && !CRichEditFile::IsBinary(file);
+        return file.GetLength() > 0 && !CRichEditFile::IsBinaryFile(file);
     } catch (const CException&) {
         return false;
     }

@@ -108,6 +108,15 @@ TEST_F(EditorDoc, TheEndOfALargeFileCanBeScrolledTo)
     }
 }
 
+TEST_F(EditorDoc, ANarrowHexViewStartsWithItsOffsetsInSight)
+{
+    Main().MoveWindow(CRect(0, 0, 400, 400));
+    Open(WriteTestFile("a.bin", std::string(100, '\0')));
+    const auto& view = dynamic_cast<CScrollView&>(View());
+    ASSERT_GT(view.GetTotalSize().cx, view.GetClientRect().Width());
+    EXPECT_EQ(view.GetScrollPosition().x, 0);
+}
+
 TEST_F(EditorDoc, AChosenFontIsStoredAndIsNoChangeToTheText)
 {
     Open(WriteTestFile("a.txt", "text"));

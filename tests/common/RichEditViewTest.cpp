@@ -90,7 +90,7 @@ TEST_F(RichEditView, EveryChangeOfTheTextAndNothingElseCountsAsAModification)
         {"replace", [&] { document.Edit().ReplaceSel("other"); }},
         {"replace by nothing", [&] { document.Edit().ReplaceSel(""); }},
         {"backspace", [&] { view.SendMessage(WM_KEYDOWN, VK_BACK); }},
-        {"enter", [&] { view.SendMessage(WM_KEYDOWN, VK_RETURN); }},
+        {"enter", [&] { view.SendMessage(WM_CHAR, VK_RETURN); }},
         {"arrow", [&] { view.SendMessage(WM_KEYDOWN, VK_RIGHT); }},
         {"select all", command(ID_EDIT_SELECT_ALL)},
         {"resize", [&] { view.MoveWindow(CRect(0, 0, 200, 200)); }},
