@@ -1,15 +1,10 @@
 #include "hex/HexStorage.h"
 
+#include "util/TemporaryFolder.h"
+
 #include <algorithm>
 
 namespace {
-
-CString TemporaryFolder()
-{
-    char folder[MAX_PATH + 1] = "";
-    GetTempPath(sizeof folder, folder);
-    return folder;
-}
 
 class CTemporaryFile : public CFile {
 public:

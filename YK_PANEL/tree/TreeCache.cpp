@@ -2,6 +2,7 @@
 
 #include "framework/Archive.h"
 #include "framework/File.h"
+#include "util/TemporaryFolder.h"
 
 #include <algorithm>
 
@@ -18,9 +19,7 @@ bool HasValidNames(const CTreeNode& node, const CString& path)
 
 CTreeCache::CTreeCache(char drive) : m_drive(drive)
 {
-    char folder[MAX_PATH + 1] = {};
-    GetTempPath(sizeof folder, folder);
-    m_path = FormatText("%syktree%c.ykd", folder, drive);
+    m_path = FormatText("%syktree%c.ykd", TemporaryFolder(), drive);
 }
 
 std::unique_ptr<CTreeNode> CTreeCache::Read() const

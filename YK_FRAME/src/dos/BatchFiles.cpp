@@ -3,6 +3,7 @@
 #include "framework/Exception.h"
 #include "framework/Handle.h"
 #include "resources/ProgramIds.h"
+#include "util/TemporaryFolder.h"
 
 namespace {
 
@@ -22,13 +23,6 @@ std::string ToOem(const CString& text)
     if (text != back)
         throw CException(LoadText(IDS_COMMAND_NOT_OEM));
     return oem;
-}
-
-CString TemporaryFolder()
-{
-    char folder[MAX_PATH + 1] = {};
-    GetTempPath(sizeof folder, folder);
-    return folder;
 }
 
 } // namespace
