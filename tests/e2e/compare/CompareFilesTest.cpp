@@ -23,10 +23,12 @@ protected:
         m_yk.MainWindow().Command(ID_COMMANDS_COMPARE_FILES);
         m_dialog = WaitForWindow("Compare Files");
         ASSERT_SOON(GetParent(FocusedWindow()) == m_dialog.Item(IDC_COMPARE_FIRST_NAME));
+        // Found once, since a pane counts as hidden while it is being coloured.
+        ASSERT_SOON((m_panes = m_dialog.Descendants("RICHEDIT")).size() == 2);
     }
 
-    Window Left() const { return m_dialog.Descendants("RICHEDIT").at(0); }
-    Window Right() const { return m_dialog.Descendants("RICHEDIT").at(1); }
+    Window Left() const { return m_panes.at(0); }
+    Window Right() const { return m_panes.at(1); }
     std::string Status() const { return m_dialog.Item(IDC_COMPARE_STATUS).Text(); }
 
     void Compare(const std::string& left, const std::string& right, const std::string& result) const
@@ -72,6 +74,7 @@ protected:
 
     const Program m_yk{"yk.exe"};
     Window m_dialog;
+    std::vector<Window> m_panes;
 };
 
 TEST_F(CompareFiles, ColoursTheDifferingLinesAndFollowsEditsAndOptions)
