@@ -4,6 +4,7 @@
 #include "SchedFrame.h"
 #include "framework/DocTemplate.h"
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "model/Autostart.h"
 #include "res/SchedIds.h"
 #include "views/SchedViews.h"
@@ -21,7 +22,7 @@ public:
 
 CString GetProgramName()
 {
-    const CString path = GetProgramPath();
+    const CString path = ProgramPath();
     return std::string_view(PathFindFileNameA(path), PathFindExtensionA(path));
 }
 

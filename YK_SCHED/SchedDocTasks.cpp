@@ -3,18 +3,13 @@
 #include "SchedDoc.h"
 
 #include "SchedMessageBox.h"
+#include "framework/DragDrop.h"
+#include "framework/Path.h"
 #include "model/CommandLine.h"
 #include "pages/NewTaskDlg.h"
 #include "pages/SetSchedule.h"
 
-#include <shlwapi.h>
-
-#include <climits>
-
 namespace {
-
-/// For DragQueryFile, in the place of an index.
-constexpr UINT kCountFiles = UINT_MAX;
 
 TaskPtr MakeTask(SchedTime time, TaskKind kind)
 {
@@ -26,19 +21,10 @@ TaskPtr MakeTask(SchedTime time, TaskKind kind)
     return task;
 }
 
-CString GetDroppedPath(HDROP drop, UINT index)
-{
-    const UINT length = DragQueryFileA(drop, index, nullptr, 0);
-    CString path;
-    DragQueryFileA(drop, index, path.GetBuffer(static_cast<int>(length)), length + 1);
-    path.ReleaseBuffer();
-    return path;
-}
-
 CString GetBareName(const CString& path)
 {
-    const std::string_view name = PathFindFileNameA(path);
-    return name.substr(0, name.find('.'));
+    const CString name = LastElement(path);
+    return name.View().substr(0, name.View().find('.'));
 }
 
 std::optional<ResolvedCommand> FindExecutableOrTell(CSchedTask& task)
@@ -104,10 +90,8 @@ void CSchedDoc::AddDroppedFiles(HDROP drop, SchedTime time, const TaskEditor& ed
 {
     CString commandLine;
     CString name;
-    const UINT count = DragQueryFileA(drop, kCountFiles, nullptr, 0);
-    for (UINT index = 0; index < count; ++index) {
-        const CString path = GetDroppedPath(drop, index);
-        const char* separator = index > 0 ? " " : "";
+    for (const CString& path : GetDroppedPaths(drop)) {
+        const char* separator = commandLine.IsEmpty() ? "" : " ";
         commandLine += separator + QuotePath(path);
         name += separator + GetBareName(path);
     }

@@ -20,6 +20,6 @@ bool CSchedSplitter::PreTranslateMessage(MSG& message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB)
         return false;
-    WindowRef(GetNextDlgTabItem(m_hWnd, message.hwnd, GetKeyState(VK_SHIFT) < 0)).SetFocus();
+    WindowRef(GetNextDlgTabItem(m_hWnd, message.hwnd, IsKeyHeld(VK_SHIFT))).SetFocus();
     return true;
 }

@@ -1,6 +1,7 @@
 #include "Bench.h"
 
 #include "framework/Handle.h"
+#include "framework/Path.h"
 #include "support/Files.h"
 #include "support/Wait.h"
 #include "support/Window.h"

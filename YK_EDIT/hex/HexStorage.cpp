@@ -1,6 +1,6 @@
 #include "hex/HexStorage.h"
 
-#include "util/TemporaryFolder.h"
+#include "framework/Path.h"
 
 #include <algorithm>
 

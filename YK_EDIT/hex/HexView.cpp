@@ -107,7 +107,7 @@ void CHexView::OnKeyDown(UINT key)
 
 bool CHexView::MoveCursor(UINT key)
 {
-    const bool control = GetKeyState(VK_CONTROL) < 0;
+    const bool control = IsKeyHeld(VK_CONTROL);
     switch (key) {
     case VK_LEFT:
         m_editor.MoveLeft();

@@ -13,7 +13,6 @@ namespace {
 
 constexpr UINT_PTR kFollowTimer = 5;
 constexpr UINT kFollowMilliseconds = 100;
-constexpr int kCreateFailed = -1;
 
 constexpr int kSummaryMargin = 20;
 constexpr int kSummaryRightMargin = 10;

@@ -1,5 +1,7 @@
 #include "obj/DirectoryReader.h"
 
+#include "framework/EntryName.h"
+
 #include <algorithm>
 #include <optional>
 
@@ -11,10 +13,7 @@ std::optional<CString> LosslessAnsi(std::wstring_view text)
 {
     if (std::ranges::all_of(text, [](wchar_t character) { return character <= kLastAscii; }))
         return std::string(text.begin(), text.end());
-    CString ansi = ToAnsi(text);
-    if (ToWide(ansi) != text)
-        return std::nullopt;
-    return ansi;
+    return EncodeText(text, CP_ACP);
 }
 
 /// The name in the ANSI code page, unless the system would take that text for another name.

@@ -1,6 +1,7 @@
 #include "obj/FileObject.h"
 
 #include "FileSystem.h"
+#include "framework/Bytes.h"
 #include "framework/Handle.h"
 #include "obj/Alerts.h"
 #include "obj/OpenObject.h"

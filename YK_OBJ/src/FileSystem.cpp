@@ -1,6 +1,8 @@
 #include "FileSystem.h"
 
 #include "PathText.h"
+#include "framework/Bytes.h"
+#include "framework/Path.h"
 #include "obj/FileObject.h"
 
 #include <direct.h>
@@ -41,7 +43,7 @@ private:
 
 bool ChangeDrive(char letter)
 {
-    if (!IsDriveLetter(letter)) {
+    if (!DriveLetterOf(RootOfDrive(letter))) {
         SetLastError(ERROR_INVALID_DRIVE);
         return false;
     }

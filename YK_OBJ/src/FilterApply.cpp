@@ -1,5 +1,6 @@
 #include "obj/Filter.h"
 
+#include "framework/Bytes.h"
 #include "obj/OpenObject.h"
 #include "util/TextSearch.h"
 
@@ -24,9 +25,9 @@ bool CFilter::Apply(CUnknownObject& object, bool directoriesToo) const
 
 bool CFilter::Apply(const WIN32_FIND_DATA& found, const char* directory) const
 {
-    const ULARGE_INTEGER size{{found.nFileSizeLow, found.nFileSizeHigh}};
+    const std::uint64_t size = JoinHalves(found.nFileSizeHigh, found.nFileSizeLow);
     return AcceptsName(found.cFileName) && AcceptsAttributes(found.dwFileAttributes) &&
-           AcceptsTime(found.ftLastWriteTime) && AcceptsSize(size.QuadPart) &&
+           AcceptsTime(found.ftLastWriteTime) && AcceptsSize(size) &&
            AcceptsContent(FormatText("%s\\%s", directory, found.cFileName));
 }
 

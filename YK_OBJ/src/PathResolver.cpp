@@ -2,6 +2,7 @@
 
 #include "FileSystem.h"
 #include "PathText.h"
+#include "framework/Path.h"
 #include "obj/ObjectManager.h"
 #include "obj/link/LinkClient.h"
 
@@ -10,14 +11,12 @@ namespace {
 /// The directory that a relative path starts from. A drive in front of the path is taken off it.
 std::optional<PathElements> TakeStart(const char* base, const char*& path)
 {
-    if (!StartsWithDrive(path))
+    if (!DriveLetterOf(path))
         return SplitPath(base);
-    char current[MAX_PATH];
-    const DWORD length = ChangeDrive(path[0]) ? GetCurrentDirectoryA(MAX_PATH, current) : 0;
-    if (length == 0 || length >= MAX_PATH)
+    if (!ChangeDrive(path[0]))
         return std::nullopt;
-    path += 2;
-    return SplitPath(current);
+    path += kDriveLength;
+    return SplitPath(CurrentDirectory());
 }
 
 } // namespace
@@ -36,9 +35,9 @@ bool CPathResolver::ResolveRemotely(const char* base, const char* path)
 bool CPathResolver::Resolve(const char* base, const char* path)
 {
     m_result.Empty();
-    if (IsRemotePath(path) || (IsRemotePath(base) && !StartsWithDrive(path) && !StartsWithShare(path)))
+    if (IsRemotePath(path) || (IsRemotePath(base) && !DriveLetterOf(path) && !StartsWithShare(path)))
         return ResolveRemotely(base, path);
-    if (StartsWithShare(path) || (StartsWithDrive(path) && IsSeparator(path[2]))) {
+    if (StartsWithShare(path) || (DriveLetterOf(path) && IsSeparator(path[2]))) {
         m_result = path;
         return true;
     }

@@ -1,5 +1,6 @@
 #include "PathText.h"
 
+#include "framework/Path.h"
 #include "obj/PathNode.h"
 #include "resources/PathIds.h"
 
@@ -27,9 +28,9 @@ std::optional<CString> TakeRoot(const char*& rest)
         const CString share = TakeElement(rest);
         if (CYkPathNode::IsValidChildName(server) && CYkPathNode::IsValidChildName(share))
             return "\\\\" + server + '\\' + share;
-    } else if (StartsWithDrive(rest)) {
+    } else if (DriveLetterOf(rest)) {
         const CString drive = TakeElement(rest);
-        if (drive.GetLength() == 2)
+        if (drive.GetLength() == kDriveLength)
             return ToUpper(drive);
     }
     return std::nullopt;
@@ -37,19 +38,9 @@ std::optional<CString> TakeRoot(const char*& rest)
 
 } // namespace
 
-bool IsDriveLetter(char character)
-{
-    return (character >= 'A' && character <= 'Z') || (character >= 'a' && character <= 'z');
-}
-
 bool IsSeparator(char character)
 {
     return character == '\\' || character == '/';
-}
-
-bool StartsWithDrive(const char* path)
-{
-    return IsDriveLetter(path[0]) && path[1] == ':';
 }
 
 bool StartsWithShare(const char* path)
@@ -69,7 +60,7 @@ CString GetRemotePrefix()
 
 bool IsRemotePath(const char* path)
 {
-    if (StartsWithDrive(path))
+    if (DriveLetterOf(path))
         return false;
     const CString prefix = GetRemotePrefix();
     return !prefix.IsEmpty() && StartsWithNoCase(path, prefix);

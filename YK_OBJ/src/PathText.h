@@ -8,9 +8,7 @@
 /// A path taken apart: first the drive ("C:") or the share, with its mark if it has one, then one name for each level.
 using PathElements = std::vector<CString>;
 
-bool IsDriveLetter(char character);
 bool IsSeparator(char character);
-bool StartsWithDrive(const char* path);
 bool StartsWithShare(const char* path);
 bool EndsWithSeparator(const char* path);
 /// The mark in front of the paths of the linked PC.

@@ -3,6 +3,7 @@
 #include "framework/Exception.h"
 #include "framework/FrameWnd.h"
 #include "framework/Menu.h"
+#include "framework/Path.h"
 #include "framework/Resource.h"
 #include "resources/Commands.h"
 #include "resources/CompareIds.h"
@@ -30,14 +31,6 @@ protected:
         return CFrameWnd::PreCreateWindow(creation);
     }
 };
-
-/// A name in a history must mean the same file whichever directory is current.
-CString FullPathOf(const CString& name)
-{
-    char path[MAX_PATH];
-    const DWORD length = GetFullPathName(name, MAX_PATH, path, nullptr);
-    return length > 0 && length < MAX_PATH ? CString(path) : name;
-}
 
 int CountChanged(const CLineDiff::Lines& lines)
 {
@@ -164,7 +157,8 @@ void CCompareFilesDlg::OnEntryChosen(WPARAM controlId, LPARAM)
 bool CCompareFilesDlg::OpenTypedName(Pane& pane)
 {
     const CString typed = pane.name.GetWindowText().Trim(" \"");
-    const CString path = typed.IsEmpty() ? pane.document.GetPathName() : FullPathOf(typed);
+    // A name in a history must mean the same file whichever directory is current.
+    const CString path = typed.IsEmpty() ? pane.document.GetPathName() : FullPathOf(typed).value_or(typed);
     if (!EqualsNoCase(path, pane.document.GetPathName()) && !pane.document.OpenInstead(path)) {
         GotoDlgCtrl(pane.name);
         return false;

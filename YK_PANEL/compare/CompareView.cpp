@@ -32,7 +32,7 @@ LRESULT CCompareView::OnGetDlgCode(WPARAM key, LPARAM)
 bool CCompareView::PreTranslateMessage(MSG& message)
 {
     // As Tab moves the focus, Ctrl+Tab types a tab.
-    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || GetKeyState(VK_CONTROL) >= 0)
+    if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || !IsKeyHeld(VK_CONTROL))
         return false;
     if (!Edit().IsReadOnly())
         Edit().ReplaceSel("\t");

@@ -1,6 +1,7 @@
 #include "config/OpenCommand.h"
 
-#include "util/AnsiText.h"
+#include "framework/AnsiText.h"
+#include "framework/Path.h"
 
 #include <array>
 #include <vector>
@@ -19,8 +20,7 @@ CString Quoted(std::string_view text)
 
 bool IsFile(const CString& path)
 {
-    const DWORD attributes = GetFileAttributes(ExpandVariables(path));
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    return IsExistingFile(ExpandVariables(path));
 }
 
 bool HasProgramExtension(const CString& path)
@@ -94,7 +94,7 @@ OpenCommand OpenCommand::Parse(const CString& command)
 CString OpenCommand::Complete() const
 {
     CString command = program;
-    if (LastElementOf(program).FindOneOf(".%") == CString::kNotFound)
+    if (LastElement(program).FindOneOf(".%") == CString::kNotFound)
         command += ".exe";
     if (command.FindOneOf(" \\%") != CString::kNotFound)
         command = Quoted(command);
@@ -107,7 +107,7 @@ CString OpenCommand::Complete() const
 
 CString OpenCommand::GetProgramName() const
 {
-    const CString name = LastElementOf(program);
+    const CString name = LastElement(program);
     return name.Left(name.Find('.'));
 }
 
@@ -118,10 +118,4 @@ CString ExpandVariables(const CString& text)
     ExpandEnvironmentStrings(text, expanded.GetBuffer(size), size);
     expanded.ReleaseBuffer();
     return expanded;
-}
-
-CString LastElementOf(const CString& path)
-{
-    const size_t separator = FindLastCharacter(path, "\\");
-    return separator == std::string_view::npos ? path : path.Mid(separator + 1);
 }

@@ -20,5 +20,3 @@ struct YK_PANEL_API OpenCommand {
 
 /// Replaces each %NAME% that the environment knows.
 CString ExpandVariables(const CString& text);
-/// What follows the last backslash of a path.
-CString LastElementOf(const CString& path);

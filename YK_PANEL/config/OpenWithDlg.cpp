@@ -2,12 +2,13 @@
 
 #include "config/OpenCommand.h"
 #include "config/ProgramPrompt.h"
+#include "framework/AnsiText.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
-#include "util/AnsiText.h"
 
 COpenWithDlg::COpenWithDlg(const CString& file, HWND parent)
     : CAssociationListDlg(IDD_OPEN_WITH, Label::ProgramName, parent), m_file(file),
-      m_extension(FromLastDot(LastElementOf(file)))
+      m_extension(FromLastDot(LastElement(file)))
 {
 }
 

@@ -1,6 +1,7 @@
 #include "config/ScreenSaver.h"
 
 #include "framework/Handle.h"
+#include "framework/Path.h"
 
 #include <algorithm>
 #include <climits>
@@ -16,9 +17,7 @@ constexpr int kSecondsPerMinute = 60;
 
 CString InSystemDirectory(const CString& fileName)
 {
-    char directory[MAX_PATH] = "";
-    GetSystemDirectory(directory, sizeof directory);
-    return directory + ('\\' + fileName);
+    return WithBackslash(SystemFolder()) + fileName;
 }
 
 std::optional<WIN32_FIND_DATA> FindFile(const char* path)

@@ -18,7 +18,7 @@ const MessageMap& CMenuKeyEdit::GetMessageMap() const
 
 void CMenuKeyEdit::OnChar(UINT character)
 {
-    const CString text = HotKeyAfterTyping(GetWindowText(), static_cast<char>(character), GetKeyState(VK_CONTROL) < 0);
+    const CString text = HotKeyAfterTyping(GetWindowText(), static_cast<char>(character), IsKeyHeld(VK_CONTROL));
     SetWindowText(text);
     SetSel(text.GetLength(), text.GetLength());
 }

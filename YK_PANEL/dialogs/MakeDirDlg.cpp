@@ -1,5 +1,6 @@
 #include "dialogs/MakeDirDlg.h"
 
+#include "framework/Path.h"
 #include "obj/Alerts.h"
 #include "obj/ObjectManager.h"
 #include "resources/DialogIds.h"
@@ -11,7 +12,7 @@ namespace {
 /// The entry of `directory` that leads to `path`; empty when the path lies elsewhere.
 CString EntryLeadingTo(const CString& path, CString directory)
 {
-    directory.TrimRight("\\") += '\\';
+    directory = WithBackslash(directory);
     if (!StartsWithNoCase(path, directory))
         return {};
     const CString below = path.Mid(directory.GetLength()) + '\\';

@@ -1,6 +1,5 @@
 #include "filter/FilterDlg.h"
 
-#include "frame/SearchKeys.h"
 #include "framework/Exception.h"
 #include "obj/Alerts.h"
 #include "resources/DialogIds.h"

@@ -1,8 +1,8 @@
 #include "info/InfoView.h"
 
 #include "frame/MainWnd.h"
-#include "frame/Shell.h"
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "listing/PaneKeys.h"
 #include "listing/PanelDoc.h"
 #include "listing/PanelView.h"
@@ -30,7 +30,7 @@ bool CYkInfoView::PreCreateWindow(CREATESTRUCT& creation)
 
 int CYkInfoView::OnCreate()
 {
-    return m_description.Create(*this) ? 0 : -1;
+    return m_description.Create(*this) ? 0 : kCreateFailed;
 }
 
 void CYkInfoView::OnInitialUpdate()

@@ -1,6 +1,7 @@
 #include "listing/DragData.h"
 
 #include "framework/DragDrop.h"
+#include "framework/Path.h"
 #include "framework/RegKey.h"
 #include "obj/ObjectManager.h"
 
@@ -16,9 +17,7 @@ CString GetDesktopPath()
 {
     if (const auto stored = CRegKey::Open(HKEY_CURRENT_USER, kShellFoldersKey).ReadString(kDesktop))
         return *stored;
-    char windows[MAX_PATH] = {};
-    GetWindowsDirectory(windows, MAX_PATH);
-    return CString(windows) + '\\' + kDesktop;
+    return WithBackslash(WindowsFolder()) + kDesktop;
 }
 
 /// The item-identifier list of a name in a folder, with its terminator; empty when the folder does not know it.
@@ -38,7 +37,7 @@ std::vector<Bytes> ParsePaths(const std::vector<CString>& paths)
     if (paths.empty() || FAILED(SHGetDesktopFolder(desktop.Put())))
         return {};
 
-    const CString folderPath = paths.front().Left(paths.front().ReverseFind('\\') + 1);
+    const CString folderPath = WithoutLastElement(paths.front());
     std::vector<Bytes> lists = {Bytes(sizeof(USHORT))}; // the desktop's list is a bare terminator
     UniqueInterface<IShellFolder> folder;
     if (!EqualsNoCase(folderPath, GetDesktopPath() + '\\')) {

@@ -3,8 +3,8 @@
 #include "listing/PanelListBox.h"
 
 #include "frame/MainWnd.h"
-#include "frame/Shell.h"
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "listing/PanelView.h"
 #include "obj/ObjectManager.h"
 #include "obj/Registry.h"

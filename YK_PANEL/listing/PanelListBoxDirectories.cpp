@@ -5,6 +5,7 @@
 #include "config/OpenWithDlg.h"
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "listing/DirInfo.h"
 #include "listing/PanelTexts.h"

@@ -1,6 +1,7 @@
 #include "listing/SortOrder.h"
 
 #include "frame/PaneInfo.h"
+#include "framework/AnsiText.h"
 #include "framework/Time.h"
 
 #include <cstring>
@@ -15,8 +16,7 @@ int Compare(T a, T b)
 
 std::string_view ExtensionOf(const CUnknownObject& object)
 {
-    const char* dot = std::strrchr(object.GetName(), '.');
-    return dot ? dot : "";
+    return FromLastDot(object.GetName());
 }
 
 int CompareByKey(CUnknownObject& a, CUnknownObject& b, SortKey key)

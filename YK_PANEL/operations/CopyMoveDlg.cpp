@@ -1,6 +1,7 @@
 #include "operations/CopyMoveDlg.h"
 
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "obj/Alerts.h"
 #include "obj/Registry.h"
 #include "operations/Destination.h"

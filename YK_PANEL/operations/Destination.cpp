@@ -1,5 +1,6 @@
 #include "operations/Destination.h"
 
+#include "framework/Path.h"
 #include "obj/Alerts.h"
 #include "operations/ObjectChecks.h"
 #include "resources/FrameIds.h"

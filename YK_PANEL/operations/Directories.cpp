@@ -1,5 +1,6 @@
 #include "operations/Directories.h"
 
+#include "framework/Path.h"
 #include "obj/Alerts.h"
 #include "obj/ObjectManager.h"
 #include "operations/ObjectChecks.h"
@@ -9,11 +10,8 @@ namespace {
 
 bool IsCurrentDirectory(const CYkPathNode& directory)
 {
-    char path[MAX_PATH];
-    const DWORD length = GetCurrentDirectoryA(MAX_PATH, path);
-    if (length == 0 || length >= MAX_PATH)
-        return false;
-    const NodeRef current = GetObjectManager()->AddNewObject(path, PathMode::Existing, NodeKind::Directory);
+    const NodeRef current =
+        GetObjectManager()->AddNewObject(CurrentDirectory(), PathMode::Existing, NodeKind::Directory);
     return current && current->IsSameAs(directory);
 }
 

@@ -1,6 +1,7 @@
 #include "operations/FileMerger.h"
 
 #include "framework/EntryName.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
 #include "operations/ObjectChecks.h"
@@ -15,11 +16,8 @@ namespace {
 
 bool IsPlainDrivePath(const CString& path)
 {
-    constexpr int kRootLength = sizeof "C:\\" - 1;
-    const char drive = ToUpper(path[0]);
-    return drive >= 'A' && drive <= 'Z' && path[1] == ':' && path[2] == '\\' && path.GetLength() < MAX_PATH &&
-           !LastElement(path).IsEmpty() &&
-           std::ranges::all_of(SplitEntryPath(path.View().substr(kRootLength)), IsSafeName);
+    return DriveLetterOf(path) && path[2] == '\\' && path.GetLength() < MAX_PATH && !LastElement(path).IsEmpty() &&
+           std::ranges::all_of(SplitEntryPath(path.View().substr(kDriveRootLength)), IsSafeName);
 }
 
 /// The number that is the name's extension; 0 for any other.

@@ -1,6 +1,7 @@
 #include "operations/ObjectChecks.h"
 
 #include "framework/EntryName.h"
+#include "framework/Path.h"
 #include "framework/Time.h"
 #include "obj/Alerts.h"
 #include "obj/NodeSearch.h"
@@ -73,19 +74,4 @@ bool IsDosDeviceName(const CString& path)
         return false;
     FileAlert(IDS_DEVICE_NAME, path);
     return true;
-}
-
-CString LastElement(const CString& path)
-{
-    const char* start = path;
-    for (const char* each = path; *each; each = CharNextA(each)) {
-        if (*each == '\\' || *each == '/' || *each == ':')
-            start = each + 1;
-    }
-    return start;
-}
-
-CString WithBackslash(const CString& directory)
-{
-    return *CharPrevA(directory, directory.GetString() + directory.GetLength()) == '\\' ? directory : directory + '\\';
 }

@@ -23,8 +23,3 @@ bool IsNewer(CUnknownObject& object, CUnknownObject& other);
 bool IsCopyIntoItself(const CUnknownObject& source, CUnknownObject& target);
 /// Whether the last element of the path names a device, which would swallow what is written to it.
 bool IsDosDeviceName(const CString& path);
-
-/// The text after the last separator or colon of a path.
-CString LastElement(const CString& path);
-/// A directory's path with a backslash at its end.
-CString WithBackslash(const CString& directory);

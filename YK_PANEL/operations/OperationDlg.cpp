@@ -1,6 +1,7 @@
 #include "operations/OperationDlg.h"
 
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Registry.h"
 #include "operations/ConfirmDlg.h"
@@ -8,7 +9,6 @@
 #include "resources/OperationIds.h"
 #include "resources/PanelIds.h"
 #include "tree/TreeDialogs.h"
-#include "util/AnsiText.h"
 #include "util/NumberText.h"
 
 #include <algorithm>
@@ -174,7 +174,7 @@ void COperationDlg::OnBrowse()
     const std::optional<CString> directory = CTreeBrowseDlg(destination, *this).Ask();
     if (!directory)
         return;
-    const CString name = destination.View().substr(FindLastCharacter(destination, "\\:") + 1);
+    const CString name = LastElement(destination);
     SetDlgItemText(IDC_DESTINATION, IsDestinationAFile() ? WithBackslash(*directory) + name : *directory);
 }
 

@@ -1,5 +1,6 @@
 #include "operations/Synchronizer.h"
 
+#include "framework/Path.h"
 #include "obj/Alerts.h"
 #include "operations/CopyStep.h"
 #include "operations/Destination.h"

@@ -1,5 +1,6 @@
 #include "operations/TargetFile.h"
 
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
 #include "obj/link/LinkErrors.h"
@@ -13,7 +14,7 @@ NodeRef UnusedNameIn(CYkPathNode& directory)
 {
     for (unsigned number = 1;; ++number) {
         NodeRef node = directory.NewChildObject(FormatText("~yk%u.old", number), true);
-        if (GetFileAttributesA(node->GetDisplayPath()) == INVALID_FILE_ATTRIBUTES)
+        if (!PathExists(node->GetDisplayPath()))
             return node;
     }
 }

@@ -1,6 +1,7 @@
 #include "search/CleanupDlg.h"
 
 #include "filter/FilterDlg.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
 #include "obj/Registry.h"

@@ -2,25 +2,8 @@
 
 #include "frame/ShellItem.h"
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "search/Locations.h"
-
-namespace {
-
-/// Not asked for its directory, so as not to wait for a diskette.
-constexpr char kDisketteDrive = 'A';
-
-CString CurrentFolderOf(char drive)
-{
-    if (drive != kDisketteDrive) {
-        char folder[MAX_PATH];
-        const DWORD length = GetFullPathName(FormatText("%c:", drive), MAX_PATH, folder, nullptr);
-        if (length != 0 && length < MAX_PATH && IsFolder(folder))
-            return folder;
-    }
-    return RootOfDrive(drive);
-}
-
-} // namespace
 
 const MessageMap& CDriveIconCombo::GetMessageMap() const
 {
@@ -34,7 +17,7 @@ void CDriveIconCombo::Fill(char driveLetter)
     ResetContent();
     m_chosen = kNone;
     for (const CString& root : DriveRoots()) {
-        const int index = AddString(CurrentFolderOf(root[0]));
+        const int index = AddString(CurrentDirectoryOf(root[0]));
         if (root[0] == ToUpper(driveLetter))
             m_chosen = index;
     }

@@ -1,6 +1,6 @@
 #include "search/FilePatterns.h"
 
-#include "util/AnsiText.h"
+#include "framework/AnsiText.h"
 
 #include <algorithm>
 

@@ -1,20 +1,11 @@
 #include "search/FileSearch.h"
 
+#include "framework/Path.h"
 #include "obj/DirectoryReader.h"
 
 namespace {
 
 constexpr ULONGLONG kProgressInterval = 250;
-
-/// A location's full path without the backslash at its end; nothing if that does not fit.
-std::optional<CString> FolderOf(const CString& location)
-{
-    char path[MAX_PATH];
-    const DWORD length = GetFullPathName(location, MAX_PATH, path, nullptr);
-    if (length == 0 || length >= MAX_PATH)
-        return std::nullopt;
-    return CString(path, *CharPrev(path, path + length) == '\\' ? length - 1 : length);
-}
 
 bool IsRealSubfolder(const WIN32_FIND_DATAW& directory)
 {
@@ -32,8 +23,8 @@ void CFileSearch::Run(Reports reports)
         for (const CString& location : criteria.locations) {
             if (m_stop)
                 return;
-            if (const std::optional<CString> folder = FolderOf(location))
-                ScanDirectory(*folder, criteria);
+            if (const std::optional<CString> folder = FullPathOf(location))
+                ScanDirectory(WithoutBackslash(*folder), criteria);
         }
     }
 }

@@ -1,8 +1,8 @@
 #include "search/FindFilesDlg.h"
 
 #include "frame/MainWnd.h"
-#include "frame/Shell.h"
 #include "frame/YKView.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
 #include "resources/Commands.h"

@@ -2,6 +2,7 @@
 
 #include "frame/ShellItem.h"
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "listing/PanelTexts.h"
 #include "resources/PanelIds.h"
@@ -46,9 +47,7 @@ const MessageMap& CFoundFileList::GetMessageMap() const
 void CFoundFileList::AttachSystemImageList() const
 {
     // Any item will do that is always there.
-    char folder[MAX_PATH] = {};
-    GetWindowsDirectory(folder, MAX_PATH);
-    SetImageList(CShellItem(folder).GetImages());
+    SetImageList(CShellItem(WindowsFolder()).GetImages());
 }
 
 void CFoundFileList::InitColumns() const

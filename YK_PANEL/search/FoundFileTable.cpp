@@ -1,5 +1,6 @@
 #include "search/FoundFileTable.h"
 
+#include "framework/Bytes.h"
 #include "obj/DirectoryReader.h"
 
 const CFoundFileRecord* CFoundFileTable::Add(const WIN32_FIND_DATAW& file, const CString& folder)

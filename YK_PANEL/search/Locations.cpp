@@ -1,7 +1,8 @@
 #include "search/Locations.h"
 
+#include "framework/AnsiText.h"
 #include "framework/EntryName.h"
-#include "util/AnsiText.h"
+#include "framework/Path.h"
 
 #include <algorithm>
 
@@ -20,12 +21,6 @@ std::string_view TakeUpTo(std::string_view& text, char end)
 void SkipAny(std::string_view& text, std::string_view characters)
 {
     text.remove_prefix(std::min(text.find_first_not_of(characters), text.size()));
-}
-
-CString AsLocation(const CString& path)
-{
-    const size_t last = FindLastCharacter(path, "\\");
-    return last != std::string_view::npos && last == path.View().size() - 1 ? path : path + '\\';
 }
 
 /// Empty when there is no such variable, and when the code page lacks a character: a look-alike is another folder.
@@ -57,7 +52,7 @@ Locations Expand(std::string_view text, const char* defaultRoot)
 {
     if (text.starts_with(kVariableMark))
         return ExpandVariable(text);
-    return {defaultRoot && text == "\\" ? RootOfDrive(*defaultRoot) : AsLocation(text)};
+    return {defaultRoot && text == "\\" ? RootOfDrive(*defaultRoot) : WithBackslash(text)};
 }
 
 bool StartsPath(std::string_view text)
@@ -84,7 +79,7 @@ Locations ParseLocations(std::string_view text, const char* defaultRoot)
 {
     text = TrimBlanks(text);
     if (text.empty())
-        return defaultRoot ? Locations{AsLocation(defaultRoot)} : Locations{};
+        return defaultRoot ? Locations{WithBackslash(defaultRoot)} : Locations{};
     if (Locations whole = Expand(text, defaultRoot); whole.size() == 1 && IsFolder(whole.front()))
         return whole;
 
@@ -104,23 +99,7 @@ Locations ParseLocationList(std::string_view text, std::string_view suffix)
     for (SkipAny(text, " ;"); !text.empty(); SkipAny(text, " ;")) {
         const CString folder = TakeUpTo(text, ';');
         locations.push_back(
-            AsLocation(suffix.starts_with('\\') ? AsLocation(folder) + suffix.substr(1) : folder + suffix));
+            WithBackslash(suffix.starts_with('\\') ? WithBackslash(folder) + suffix.substr(1) : folder + suffix));
     }
     return locations;
-}
-
-bool IsFolder(const char* path)
-{
-    const DWORD attributes = GetFileAttributes(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
-char DriveLetterOf(std::string_view path)
-{
-    return path.size() > 1 && path[1] == ':' ? path.front() : '\0';
-}
-
-CString RootOfDrive(char letter)
-{
-    return FormatText("%c:\\", letter);
 }

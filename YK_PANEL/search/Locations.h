@@ -19,9 +19,3 @@ YK_PANEL_API Locations ParseLocations(std::string_view text, const char* default
 
 /// The folders of a text in which semicolons separate them, each with `suffix` joined to it.
 YK_PANEL_API Locations ParseLocationList(std::string_view text, std::string_view suffix = {});
-
-/// Whether a path names an existing directory or a drive that is ready.
-bool IsFolder(const char* path);
-/// The drive letter with which a path begins; NUL without one.
-char DriveLetterOf(std::string_view path);
-CString RootOfDrive(char letter);

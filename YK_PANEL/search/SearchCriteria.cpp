@@ -1,7 +1,8 @@
 #include "search/SearchCriteria.h"
 
+#include "framework/AnsiText.h"
+#include "framework/Bytes.h"
 #include "obj/DirectoryReader.h"
-#include "util/AnsiText.h"
 #include "util/DateText.h"
 #include "util/NumberText.h"
 #include "util/TextSearch.h"

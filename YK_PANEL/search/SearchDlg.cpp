@@ -1,8 +1,8 @@
 #include "search/SearchDlg.h"
 
 #include "frame/MainWnd.h"
-#include "frame/Shell.h"
 #include "frame/YKView.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
 #include "obj/ObjectManager.h"

@@ -1,6 +1,6 @@
 #include "tree/DirectoryTree.h"
 
-#include "frame/Shell.h"
+#include "framework/Path.h"
 #include "framework/ScopedValue.h"
 #include "framework/WinApp.h"
 #include "resources/TreeIds.h"
@@ -10,18 +10,16 @@
 
 namespace {
 
-constexpr int kDriveNameLength = 2;
-
 /// The letter of the drive with which a path starts, if there is such a drive.
 std::optional<char> DriveOf(const CString& path)
 {
-    const char letter = ToUpper(DriveLetterOf(path));
-    if (letter < 'A' || letter > 'Z')
+    const char letter = DriveLetterOf(path);
+    if (!letter)
         return std::nullopt;
     const UINT type = GetDriveType(RootOfDrive(letter));
     if (type == DRIVE_UNKNOWN || type == DRIVE_NO_ROOT_DIR)
         return std::nullopt;
-    return path[0];
+    return letter;
 }
 
 } // namespace
@@ -37,7 +35,7 @@ void CDirectoryTree::SelectPath(const CString& path)
     if (drive && *drive != m_drive)
         LoadDrive(*drive);
     if (m_root)
-        m_list.Select(ownDrive == m_drive ? m_root->FindPath(wanted.Mid(kDriveNameLength)) : *m_root);
+        m_list.Select(ownDrive == m_drive ? m_root->FindPath(wanted.Mid(kDriveLength)) : *m_root);
 }
 
 CString CDirectoryTree::GetSelectedPath() const
@@ -55,7 +53,7 @@ void CDirectoryTree::Rescan()
         return;
     const CString selected = GetSelectedPath();
     LoadDrive(m_drive);
-    m_list.Select(m_root->FindPath(selected.Mid(kDriveNameLength)));
+    m_list.Select(m_root->FindPath(selected.Mid(kDriveLength)));
 }
 
 void CDirectoryTree::LoadDrive(char drive)

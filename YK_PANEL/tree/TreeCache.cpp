@@ -2,7 +2,7 @@
 
 #include "framework/Archive.h"
 #include "framework/File.h"
-#include "util/TemporaryFolder.h"
+#include "framework/Path.h"
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "tree/TreeView.h"
 
 #include "frame/MainWnd.h"
-#include "frame/Shell.h"
 #include "frame/YKFrameWnd.h"
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "listing/PanelView.h"
 #include "obj/Registry.h"
 #include "operations/CopyMoveDlg.h"

@@ -1,9 +1,8 @@
 #include "engine/TaskRunner.h"
 
+#include "framework/Path.h"
 #include "model/CommandLine.h"
 #include "res/SchedIds.h"
-
-#include <shlwapi.h>
 
 #include <algorithm>
 
@@ -66,7 +65,7 @@ CTaskRunner::Result CTaskRunner::RunProgram()
 
     const std::optional<ResolvedCommand> resolved = GetExecutable(m_task);
     const CString folder = m_task.GetWorkingFolder();
-    if (!PathIsDirectoryA(folder))
+    if (!IsFolder(folder))
         return {RunState::Failed, {IDS_STATUS_NO_START_FOLDER}};
 
     const UniqueKernelObject process = StartCommand(commandLine, resolved, folder);

@@ -5,8 +5,5 @@
 /// The command line that starts the scheduler in the tray, without its window.
 constexpr char kHideSwitch[] = "/Hide";
 
-/// The full path of the running program.
-CString GetProgramPath();
-
 /// Makes the scheduler start with the user's session, or not.
 bool SetAutostart(bool on);

@@ -1,5 +1,6 @@
 #include "model/ClockText.h"
 
+#include "framework/AnsiText.h"
 #include "model/LocaleText.h"
 #include "model/SchedTime.h"
 

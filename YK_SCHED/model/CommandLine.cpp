@@ -1,5 +1,7 @@
 #include "model/CommandLine.h"
 
+#include "framework/Path.h"
+
 #include <shellapi.h>
 #include <shlobj.h>
 #include <shlwapi.h>
@@ -69,20 +71,14 @@ std::optional<Shortcut> ResolveShortcut(const CString& path)
     return shortcut;
 }
 
-bool IsFile(const CString& path)
-{
-    const DWORD attributes = GetFileAttributesA(path);
-    return attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
-}
-
 /// The shell looks into a folder by making it current, which other runs would see, so the search is made here.
 CString Locate(const CString& name, const CString& folder)
 {
     char path[MAX_PATH] = "";
     if (PathCombineA(path, folder, name)) {
-        if (IsFile(path))
+        if (IsExistingFile(path))
             return path;
-        if (CString program = CString(path) + kDefaultExtension; IsFile(program))
+        if (CString program = CString(path) + kDefaultExtension; IsExistingFile(program))
             return program;
     }
     const DWORD length = SearchPathA(nullptr, name, kDefaultExtension, MAX_PATH, path, nullptr);
@@ -105,7 +101,7 @@ std::optional<ResolvedCommand> Resolve(CSchedTask& task, const CString& name, co
     }
 
     char executable[MAX_PATH] = "";
-    if (IsProgram(command.file) && IsFile(command.file))
+    if (IsProgram(command.file) && IsExistingFile(command.file))
         command.executable = command.file;
     else if (reinterpret_cast<INT_PTR>(FindExecutableA(command.file, nullptr, executable)) > kLastShellError)
         command.executable = executable;

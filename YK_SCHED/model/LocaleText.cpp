@@ -1,12 +1,11 @@
 #include "model/LocaleText.h"
 
+#include "framework/AnsiText.h"
 #include "model/SchedTime.h"
 
 #include <cstdlib>
 
 namespace {
-
-constexpr int kMaxLocaleText = 128;
 
 /// The system counts from Monday.
 LCTYPE DaysAfterMonday(int weekday)
@@ -15,12 +14,6 @@ LCTYPE DaysAfterMonday(int weekday)
 }
 
 } // namespace
-
-CString GetLocaleText(LCTYPE item)
-{
-    char text[kMaxLocaleText];
-    return GetLocaleInfoA(LOCALE_USER_DEFAULT, item, text, kMaxLocaleText) ? text : "";
-}
 
 int GetFirstWeekday()
 {

@@ -2,9 +2,6 @@
 
 #include "framework/String.h"
 
-/// An item of the user's regional settings; empty when it cannot be read.
-CString GetLocaleText(LCTYPE item);
-
 // Weekdays count from 0 for Sunday, as in a schedule.
 constexpr int kSunday = 0;
 constexpr int kMonday = 1;

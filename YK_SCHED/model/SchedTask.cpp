@@ -1,5 +1,6 @@
 #include "model/SchedTask.h"
 
+#include "framework/Path.h"
 #include "model/SchedStore.h"
 
 namespace {
@@ -161,10 +162,6 @@ void CSchedTask::SetMessageText(const CString& text)
 
 CString CSchedTask::GetWorkingFolder() const
 {
-    CString folder = GetFolder().Trim("\"");
-    if (folder.IsEmpty()) {
-        GetTempPathA(MAX_PATH, folder.GetBuffer(MAX_PATH));
-        folder.ReleaseBuffer();
-    }
-    return folder;
+    const CString folder = GetFolder().Trim("\"");
+    return folder.IsEmpty() ? TemporaryFolder() : folder;
 }

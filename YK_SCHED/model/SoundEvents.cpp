@@ -1,5 +1,6 @@
 #include "model/SoundEvents.h"
 
+#include "framework/Path.h"
 #include "framework/RegKey.h"
 #include "model/Autostart.h"
 #include "res/SchedIds.h"
@@ -96,8 +97,7 @@ bool DeleteSoundEvent(int sound)
 
 void RegisterDefaultSounds()
 {
-    const CString program = GetProgramPath();
-    const CString folder = program.Left(program.ReverseFind('\\') + 1);
+    const CString folder = WithoutLastElement(ProgramPath());
     for (const BuiltInSound& sound : kBuiltInSounds) {
         CString label;
         if (!ReadSoundLabel(sound.number, label))

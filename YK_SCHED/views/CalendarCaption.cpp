@@ -1,5 +1,6 @@
 #include "views/CalendarCaption.h"
 
+#include "framework/AnsiText.h"
 #include "framework/Gdi.h"
 #include "framework/MessageMap.h"
 #include "model/LocaleText.h"

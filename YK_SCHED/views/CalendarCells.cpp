@@ -1,5 +1,6 @@
 #include "views/CalendarCells.h"
 
+#include "framework/AnsiText.h"
 #include "model/LocaleText.h"
 
 #include <algorithm>

@@ -145,7 +145,7 @@ void CCalendarGrid::DrawWeekdays(const CDC& dc) const
 
 void CCalendarGrid::OnKeyDown(UINT key)
 {
-    const SelectKeys keys{.shift = GetKeyState(VK_SHIFT) < 0, .control = GetKeyState(VK_CONTROL) < 0};
+    const SelectKeys keys{.shift = IsKeyHeld(VK_SHIFT), .control = IsKeyHeld(VK_CONTROL)};
     const int focus = m_cells.GetFocusCell();
     switch (key) {
     case VK_SPACE:

@@ -1,7 +1,7 @@
 #include "util/DateText.h"
 
+#include "framework/AnsiText.h"
 #include "resources/UtilIds.h"
-#include "util/AnsiText.h"
 
 #include <array>
 #include <charconv>
@@ -113,9 +113,9 @@ CDateFormat& UserFormat()
 CDateFormat CDateFormat::FromUserLocale()
 {
     CDateFormat format;
-    format.dateSeparator = GetLocaleText(LOCALE_SDATE);
-    format.timeSeparator = GetLocaleText(LOCALE_STIME);
-    format.order = static_cast<Order>(std::atoi(GetLocaleText(LOCALE_IDATE).c_str()));
+    format.dateSeparator = GetLocaleText(LOCALE_SDATE).Str();
+    format.timeSeparator = GetLocaleText(LOCALE_STIME).Str();
+    format.order = static_cast<Order>(std::atoi(GetLocaleText(LOCALE_IDATE)));
     if (GetLocaleText(LOCALE_ITIME) == "0") {
         format.amText = LoadText(IDS_TIME_AM).Str();
         format.pmText = LoadText(IDS_TIME_PM).Str();

@@ -1,13 +1,13 @@
 #include "util/FileName.h"
 
-#include "util/AnsiText.h"
+#include "framework/AnsiText.h"
+#include "framework/Path.h"
 
 #include <cstring>
 
 namespace {
 
 constexpr size_t kNone = std::string_view::npos;
-constexpr size_t kDriveRootLength = 3;
 constexpr std::string_view kUncPrefix = "\\\\";
 
 size_t NameOffset(std::string_view path)
@@ -36,7 +36,7 @@ CString RootOf(std::string_view path)
     const size_t serverEnd = FindServerEnd(path);
     if (serverEnd != kNone)
         return path.substr(0, FindBackslash(path, serverEnd + 1));
-    return CString(path.front()) + ":\\";
+    return RootOfDrive(path.front());
 }
 
 } // namespace
@@ -61,9 +61,7 @@ CFileName& CFileName::operator=(const char* path)
 
 CFileName CFileName::BesideProgram(const char* name)
 {
-    char program[MAX_PATH + 1] = {};
-    GetModuleFileName(nullptr, program, sizeof program);
-    CFileName path(program);
+    CFileName path(ProgramPath());
     path.ReplaceName(name);
     return path;
 }
@@ -130,15 +128,9 @@ bool CFileName::ReturnRoot(char* root) const
     if (!m_valid)
         return false;
 
-    std::string_view path = m_text;
-    char current[MAX_PATH];
-    const bool hasDrive = m_text[0] >= 'A' && m_text[0] <= 'Z' && m_text[1] == ':';
-    if (!hasDrive && !IsUnc()) {
-        const DWORD length = GetCurrentDirectoryA(MAX_PATH, current);
-        if (length == 0 || length >= MAX_PATH)
-            return false;
-        path = current;
-    }
+    const CString path = DriveLetterOf(m_text) || IsUnc() ? m_text : CurrentDirectory();
+    if (path.IsEmpty())
+        return false;
     std::strcpy(root, RootOf(path));
     return true;
 }
@@ -158,10 +150,9 @@ bool CFileName::IsLowerThan(const CFileName& other) const
 bool CFileName::GetTemporaryFileName(CString& path) const
 {
     path.Empty();
-    char folder[MAX_PATH];
+    const CString folder = TemporaryFolder();
     char file[MAX_PATH];
-    const DWORD length = GetTempPathA(MAX_PATH, folder);
-    if (length == 0 || length >= MAX_PATH || !GetTempFileNameA(folder, m_text, 0, file))
+    if (folder.IsEmpty() || !GetTempFileNameA(folder, m_text, 0, file))
         return false;
     path = file;
     return true;

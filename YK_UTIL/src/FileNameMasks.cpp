@@ -1,6 +1,6 @@
 #include "util/FileName.h"
 
-#include "util/AnsiText.h"
+#include "framework/AnsiText.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 #include "util/FitPath.h"
 
 #include "framework/Gdi.h"
+#include "framework/Path.h"
 #include "framework/WindowRef.h"
 
 namespace {
 
 constexpr std::string_view kEllipsis = "...";
-constexpr size_t kDriveLength = 3;
-constexpr size_t kShortestLength = kDriveLength + kEllipsis.size();
+constexpr size_t kShortestLength = kDriveRootLength + kEllipsis.size();
 
 } // namespace
 
@@ -17,7 +17,7 @@ CString ShortenPath(const char* path, const std::function<bool(std::string_view)
     if (whole.size() <= kShortestLength || fits(whole))
         return whole;
 
-    const std::string_view drive = whole.substr(0, whole.substr(1).starts_with(":\\") ? kDriveLength : 0);
+    const std::string_view drive = whole.substr(0, whole.substr(1).starts_with(":\\") ? kDriveRootLength : 0);
     for (size_t length = whole.size() - 1;; --length) {
         const size_t tailLength = length - drive.size() - kEllipsis.size();
         const CString shortened = CString(drive) + kEllipsis + whole.substr(whole.size() - tailLength);

@@ -1,7 +1,7 @@
 #include "util/NumberText.h"
 
+#include "framework/AnsiText.h"
 #include "resources/UtilIds.h"
-#include "util/AnsiText.h"
 
 #include <charconv>
 #include <limits>
@@ -27,9 +27,9 @@ std::string GroupDigits(uint64_t value, int radix)
 {
     char digits[std::numeric_limits<uint64_t>::digits];
     std::string text(digits, std::to_chars(std::begin(digits), std::end(digits), value, radix).ptr);
-    const std::string separator = GetLocaleText(LOCALE_STHOUSAND);
+    const CString separator = GetLocaleText(LOCALE_STHOUSAND);
     for (size_t end = text.size(); end > kDigitsPerGroup; end -= kDigitsPerGroup)
-        text.insert(end - kDigitsPerGroup, separator);
+        text.insert(end - kDigitsPerGroup, separator.Str());
     return text;
 }
 
@@ -72,8 +72,8 @@ bool ConvertStringToSize(const char* text, uint64_t* bytes)
     if (digits.size() > kMaxSizeTextLength)
         return false;
 
-    const std::string ignored = ' ' + GetLocaleText(LOCALE_STHOUSAND);
-    std::erase_if(digits, [&](char c) { return ignored.find(c) != std::string::npos; });
+    const CString ignored = ' ' + GetLocaleText(LOCALE_STHOUSAND);
+    std::erase_if(digits, [&](char c) { return ignored.Find(c) != CString::kNotFound; });
     const uint64_t unit = TakeUnit(digits);
 
     uint64_t count = 0;

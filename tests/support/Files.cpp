@@ -1,6 +1,7 @@
 #include "support/Files.h"
 
 #include "framework/Handle.h"
+#include "framework/Path.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,5 +1,6 @@
 #include "support/Program.h"
 
+#include "framework/Path.h"
 #include "support/Files.h"
 #include "support/Wait.h"
 

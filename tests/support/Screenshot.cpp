@@ -6,6 +6,7 @@
 
 #include "framework/Gdi.h"
 #include "framework/Handle.h"
+#include "framework/Path.h"
 
 #include <algorithm>
 #include <zlib.h>

@@ -1,5 +1,6 @@
 #include "support/Watchdog.h"
 
+#include "framework/Path.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/Linux.h"

@@ -4,12 +4,6 @@
 
 // What the command line and the panes share to turn keys into the search for a name.
 
-/// As of the message being handled.
-inline bool IsKeyHeld(int key)
-{
-    return GetKeyState(key) < 0;
-}
-
 /// Whether these are the keys with which the settings have names searched.
 inline bool NamesAreSearched(AltKeyPurpose keys)
 {

@@ -13,6 +13,3 @@ YK_FRAME_API bool OpenWithShell(const char* file, const char* parameters = nullp
 
 /// The full path of the system's command interpreter.
 YK_FRAME_API CString CommandInterpreterPath();
-
-/// The process's current directory.
-YK_FRAME_API CString CurrentDirectory();

@@ -2,8 +2,8 @@
 
 #include "framework/Exception.h"
 #include "framework/Handle.h"
+#include "framework/Path.h"
 #include "resources/ProgramIds.h"
-#include "util/TemporaryFolder.h"
 
 namespace {
 

@@ -22,8 +22,8 @@ const MessageMap& CYKDosBar::GetMessageMap() const
 
 int CYKDosBar::OnCreate()
 {
-    if (Default() == -1 || !m_cmdLine.Create(kCmdLineStyle, CRect(), *this, kCmdLineId))
-        return -1;
+    if (Default() == kCreateFailed || !m_cmdLine.Create(kCmdLineStyle, CRect(), *this, kCmdLineId))
+        return kCreateFailed;
     m_cmdLine.SetFont(AfxGetStatusFont());
     m_cmdLine.LimitText(0);
     return 0;

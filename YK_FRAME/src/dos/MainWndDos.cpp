@@ -4,6 +4,7 @@
 #include "frame/DosCommand.h"
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
+#include "framework/Path.h"
 
 #include <algorithm>
 #include <array>

@@ -1,14 +1,9 @@
 #include "drives/DriveCombo.h"
 
 #include "frame/ShellItem.h"
+#include "framework/Path.h"
 #include "framework/StatusBar.h"
 #include "framework/ToolBar.h"
-
-namespace {
-
-constexpr int kRootLength = 3;
-
-} // namespace
 
 bool CYKDriveCombo::Create(CToolBar& bar, UINT id)
 {
@@ -47,12 +42,12 @@ void CYKDriveCombo::ShowPath(const CString& path)
         if (GetItemData(index) != 0)
             DeleteString(index);
     }
-    if (path.GetLength() == kRootLength)
+    if (path.GetLength() == kDriveRootLength)
         return SetCurSel(FindStringExact(kNone, path));
 
     // The list is sorted, which puts each directory right below its parent.
     LPARAM depth = 1;
-    for (int end = path.Find('\\', kRootLength); end >= 0; end = path.Find('\\', end + 1))
+    for (int end = path.Find('\\', kDriveRootLength); end >= 0; end = path.Find('\\', end + 1))
         SetItemData(AddString(path.Left(end)), depth++);
     const int current = AddString(path);
     SetItemData(current, depth | kCurrentMark);

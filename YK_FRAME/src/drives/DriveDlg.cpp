@@ -1,29 +1,13 @@
 #include "drives/DriveDlg.h"
 
 #include "frame/MainWnd.h"
-#include "frame/Shell.h"
 #include "frame/ShellItem.h"
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "framework/WorkArea.h"
 #include "resources/FrameIds.h"
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kDriveLength = 2;
-constexpr int kRootLength = 3;
-
-/// The root stands in for a directory that is not there, and for any on drive A, where a look would start the motor.
-CString CurrentDirectoryOf(const CString& root)
-{
-    char path[MAX_PATH];
-    const DWORD length = root[0] == 'A' ? 0 : GetFullPathName(root.Left(kDriveLength), MAX_PATH, path, nullptr);
-    const bool known = length > kRootLength && length < MAX_PATH && GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
-    return known ? CString(path).TrimRight("\\") : root;
-}
-
-} // namespace
 
 const MessageMap& CYKDriveListBox::GetMessageMap() const
 {
@@ -38,7 +22,7 @@ void CYKDriveListBox::Fill()
 {
     ResetContent();
     for (const CString& root : DriveRoots())
-        AddString(CurrentDirectoryOf(root));
+        AddString(CurrentDirectoryOf(root[0]));
     SetCurSel(FindString(kNone, CurrentDirectory().Left(kDriveLength)));
 }
 
@@ -58,7 +42,7 @@ void CYKDriveListBox::DrawItem(const DRAWITEMSTRUCT& item)
     PrepareItem(dc, item);
 
     // The shell says "Label (C:)". With the tag first, the tags line up and the labels follow.
-    const CString root = ToUpper(GetText(index).Left(kRootLength));
+    const CString root = ToUpper(GetText(index).Left(kDriveRootLength));
     const CShellItem shellItem(root);
     const CString& name = shellItem.GetDisplayName();
     const int tag = std::max(name.Find('(' + root.Left(kDriveLength) + ')'), 0);

@@ -53,9 +53,9 @@ bool CYKMainWnd::CreateClient()
 
 int CYKMainWnd::OnCreate(CREATESTRUCT& creation)
 {
-    constexpr int kFailed = -1;
-    return CMDIFrameWnd::OnCreate(creation) != kFailed && CreateBars() && SetTimer(kTimerId, kTimerInterval) ? 0
-                                                                                                             : kFailed;
+    return CMDIFrameWnd::OnCreate(creation) != kCreateFailed && CreateBars() && SetTimer(kTimerId, kTimerInterval)
+               ? 0
+               : kCreateFailed;
 }
 
 void CYKMainWnd::InitialActivate()

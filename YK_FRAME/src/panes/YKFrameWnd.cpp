@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int kCreateFailed = -1;
-
 /// The view in a row of a pane's column.
 CPaneView* ViewInColumnOf(const CYKFrameWnd& frame, int row)
 {

@@ -3,6 +3,7 @@
 #include "frame/EditorList.h"
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
+#include "framework/Path.h"
 #include "obj/DiskObjects.h"
 #include "obj/Registry.h"
 #include "programs/EditorsDlg.h"
@@ -63,7 +64,7 @@ void CYKMainWnd::OnOpenCompanion(UINT command)
 
 void CYKMainWnd::OnUpdateOptionalCompanion(CCmdUI& ui)
 {
-    ui.Enable(GetFileAttributes(CompanionOf(ui.Id())) != INVALID_FILE_ATTRIBUTES);
+    ui.Enable(PathExists(CompanionOf(ui.Id())));
 }
 
 void CYKMainWnd::OnDosPrompt()

@@ -1,5 +1,6 @@
 #include "frame/OutsideViewer.h"
 
+#include "framework/Path.h"
 #include "framework/RegKey.h"
 #include "util/FileName.h"
 
@@ -16,17 +17,12 @@ CString ReadPath(HKEY root, const char* key, const char* value = nullptr)
 
 CString Beside(const CString& file, const char* name)
 {
-    return file.Left(file.ReverseFind('\\') + 1) + name;
-}
-
-bool Exists(const char* path)
-{
-    return GetFileAttributes(path) != INVALID_FILE_ATTRIBUTES;
+    return WithoutLastElement(file) + name;
 }
 
 bool IsOursAndGone(const OutsideViewer& viewer)
 {
-    return EqualsNoCase(CFileName(viewer.program).FindName(), kQuickView.program) && !Exists(viewer.program);
+    return EqualsNoCase(LastElement(viewer.program), kQuickView.program) && !PathExists(viewer.program);
 }
 
 } // namespace
@@ -56,6 +52,6 @@ void RegisterOwnViewer()
 {
     const std::optional<OutsideViewer> registered = FindQuickViewer();
     const CString program = GetOwnViewer().program;
-    if ((!registered || IsOursAndGone(*registered)) && Exists(program))
+    if ((!registered || IsOursAndGone(*registered)) && PathExists(program))
         CRegKey::Create(HKEY_CURRENT_USER, kUserQuickViewKey).WriteString(nullptr, program);
 }

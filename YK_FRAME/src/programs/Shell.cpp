@@ -1,5 +1,6 @@
 #include "frame/Shell.h"
 
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 
 #include <shellapi.h>
@@ -31,15 +32,5 @@ CString CommandInterpreterPath()
     const DWORD length = GetEnvironmentVariable("COMSPEC", path, sizeof path);
     if (length < sizeof path && CString(path).Find('\\') != CString::kNotFound)
         return path;
-    GetSystemDirectory(path, sizeof path);
-    return CString(path) + "\\cmd.exe";
-}
-
-CString CurrentDirectory()
-{
-    const DWORD size = GetCurrentDirectory(0, nullptr);
-    CString directory;
-    GetCurrentDirectory(size, directory.GetBuffer(size));
-    directory.ReleaseBuffer();
-    return directory;
+    return SystemFolder() + "\\cmd.exe";
 }

@@ -34,8 +34,3 @@ YK_OBJ_API CString UsableName(const WIN32_FIND_DATAW& found);
 
 /// A name to show or to match, with a question mark for each character that the code page lacks.
 YK_OBJ_API CString ApproximateName(std::wstring_view name);
-
-inline uint64_t JoinHalves(DWORD high, DWORD low)
-{
-    return uint64_t{high} << 32 | low;
-}

@@ -5,6 +5,7 @@
 #include "framework/DocTemplate.h"
 #include "framework/FrameWnd.h"
 #include "framework/MessageMap.h"
+#include "framework/Path.h"
 #include "framework/ReplacementFile.h"
 #include "framework/ScopedValue.h"
 #include "framework/View.h"
@@ -13,11 +14,6 @@
 #include <algorithm>
 
 namespace {
-
-CString NameOf(const CString& path)
-{
-    return path.View().substr(path.View().find_last_of("\\/:") + 1);
-}
 
 /// Runs file work under the hourglass; false, with the user told why, when it throws.
 template <class Work>
@@ -63,7 +59,7 @@ void CDocument::SetTitle(const CString& title)
 void CDocument::SetPathName(const CString& path)
 {
     m_pathName = path;
-    SetTitle(NameOf(path));
+    SetTitle(LastElement(path));
 }
 
 CString CDocument::GetDisplayName() const

@@ -1,5 +1,6 @@
 #include "framework/DragDrop.h"
 
+#include "framework/EntryName.h"
 #include "framework/WinApp.h"
 
 #include <algorithm>
@@ -151,7 +152,7 @@ private:
 
 CString ToAnsiPath(const std::wstring& path)
 {
-    const auto isSpelt = [](const std::wstring& text) { return ToWide(ToAnsi(text)) == text; };
+    const auto isSpelt = [](const std::wstring& text) { return EncodeText(text, CP_ACP).has_value(); };
     if (isSpelt(path))
         return ToAnsi(path);
     wchar_t shortPath[MAX_PATH];

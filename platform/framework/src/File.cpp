@@ -1,5 +1,7 @@
 #include "framework/File.h"
 
+#include "framework/Bytes.h"
+
 namespace {
 
 using Action = CFileException::Action;
@@ -27,8 +29,8 @@ std::optional<CFileStatus> CFile::GetStatus(const char* path)
     WIN32_FILE_ATTRIBUTE_DATA data;
     if (!::GetFileAttributesExA(path, GetFileExInfoStandard, &data))
         return std::nullopt;
-    const ULARGE_INTEGER size{{data.nFileSizeLow, data.nFileSizeHigh}};
-    return CFileStatus{CTime(data.ftLastWriteTime), size.QuadPart, data.dwFileAttributes};
+    const std::uint64_t size = JoinHalves(data.nFileSizeHigh, data.nFileSizeLow);
+    return CFileStatus{CTime(data.ftLastWriteTime), size, data.dwFileAttributes};
 }
 
 bool CFile::Open(const CString& path, Mode mode, Share share)

@@ -73,8 +73,7 @@ void CFrameWnd::LoadAccelTable(UINT resourceId)
 
 int CFrameWnd::OnCreate(CREATESTRUCT&)
 {
-    constexpr int kFailed = -1;
-    return Default() != kFailed && OnCreateClient(m_context) ? 0 : kFailed;
+    return Default() != kCreateFailed && OnCreateClient(m_context) ? 0 : kCreateFailed;
 }
 
 bool CFrameWnd::OnCreateClient(const CCreateContext* context)

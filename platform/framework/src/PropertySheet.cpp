@@ -79,10 +79,10 @@ INT_PTR CALLBACK PageProcedure(HWND, UINT, WPARAM, LPARAM)
 /// By how many pages a message asks to turn: Ctrl with Tab, Shift+Tab, Page Down or Page Up.
 int PageStep(const MSG& message)
 {
-    if (message.message != WM_KEYDOWN || ::GetKeyState(VK_CONTROL) >= 0)
+    if (message.message != WM_KEYDOWN || !IsKeyHeld(VK_CONTROL))
         return 0;
     if (message.wParam == VK_TAB)
-        return ::GetKeyState(VK_SHIFT) < 0 ? -1 : 1;
+        return IsKeyHeld(VK_SHIFT) ? -1 : 1;
     return (message.wParam == VK_NEXT) - (message.wParam == VK_PRIOR);
 }
 

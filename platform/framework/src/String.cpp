@@ -1,5 +1,7 @@
 #include "framework/String.h"
 
+#include "framework/EntryName.h"
+
 #include <algorithm>
 #include <array>
 #include <climits>
@@ -175,10 +177,7 @@ bool StartsWithNoCase(std::string_view text, std::string_view start)
 
 std::wstring ToWide(std::string_view text)
 {
-    const int length = static_cast<int>(text.size());
-    std::wstring wide(text.size(), L'\0');
-    wide.resize(::MultiByteToWideChar(CP_ACP, 0, text.data(), length, wide.data(), length));
-    return wide;
+    return DecodeText(text, CP_ACP);
 }
 
 CString ToAnsi(std::wstring_view text)

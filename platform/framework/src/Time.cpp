@@ -1,5 +1,7 @@
 #include "framework/Time.h"
 
+#include "framework/Bytes.h"
+
 #include <algorithm>
 
 namespace {
@@ -14,8 +16,8 @@ constexpr std::size_t kMaxFormattedSize = 1024;
 
 CTime::CTime(const FILETIME& utc)
 {
-    const ULARGE_INTEGER ticks{{utc.dwLowDateTime, utc.dwHighDateTime}};
-    m_seconds = static_cast<std::int64_t>(ticks.QuadPart / kTicksPerSecond) - kSecondsFrom1601To1970;
+    const std::uint64_t ticks = JoinHalves(utc.dwHighDateTime, utc.dwLowDateTime);
+    m_seconds = static_cast<std::int64_t>(ticks / kTicksPerSecond) - kSecondsFrom1601To1970;
 }
 
 CTime CTime::GetCurrentTime()

@@ -1,6 +1,7 @@
 #include "OpenZip.h"
 
 #include "ZipNames.h"
+#include "framework/Path.h"
 
 #include <bit>
 #include <memory>
@@ -28,19 +29,18 @@ void RemoveOnFailure(const char* path, Fill fill)
     }
 }
 
-std::string FullPathOf(const char* path)
+std::string RequireFullPath(const char* path)
 {
-    char full[MAX_PATH];
-    const DWORD length = GetFullPathNameA(path, MAX_PATH, full, nullptr);
-    if (length == 0 || length >= MAX_PATH)
+    const std::optional<CString> full = FullPathOf(path);
+    if (!full)
         throw StoreError{ERROR_BAD_PATHNAME};
-    return full;
+    return full->Str();
 }
 
-std::string CreateTemporaryFile(const std::string& directory)
+std::string CreateTemporaryFile(const CString& directory)
 {
     char path[MAX_PATH];
-    CheckStoreCall(GetTempFileNameA(directory.c_str(), kTemporaryPrefix, 0, path));
+    CheckStoreCall(GetTempFileNameA(directory, kTemporaryPrefix, 0, path));
     return path;
 }
 
@@ -48,9 +48,7 @@ std::unique_ptr<ByteStore> MakeSpool(uint64_t size)
 {
     if (size <= kLargestSpoolInMemory)
         return std::make_unique<MemoryStore>();
-    char directory[MAX_PATH + 1];
-    CheckStoreCall(GetTempPathA(sizeof directory, directory));
-    return std::make_unique<FileStore>(CreateTemporaryFile(directory).c_str(), FileStore::Mode::Scratch);
+    return std::make_unique<FileStore>(CreateTemporaryFile(TemporaryFolder()).c_str(), FileStore::Mode::Scratch);
 }
 
 ZipEntryInfo Describe(const char* directory, const char* name, const FILETIME& utcTime, DWORD attributes)
@@ -66,7 +64,7 @@ ZipEntryInfo Describe(const char* directory, const char* name, const FILETIME& u
 
 } // namespace
 
-OpenZip::OpenZip(const char* path, ZipMode mode) : m_path(FullPathOf(path))
+OpenZip::OpenZip(const char* path, ZipMode mode) : m_path(RequireFullPath(path))
 {
     if (IsProgramOrDocument(m_path.c_str()))
         throw StoreError{ERROR_NOT_SUPPORTED};
@@ -151,7 +149,7 @@ void OpenZip::Pack()
     if (!std::exchange(m_hasDeadData, false) || IsLinked())
         return;
     const DWORD attributes = AttributesOf(m_path.c_str());
-    const std::string copyPath = CreateTemporaryFile(FullPathOf((m_path + "\\..").c_str()));
+    const std::string copyPath = CreateTemporaryFile(WithoutLastElement(m_path));
     RemoveOnFailure(copyPath.c_str(), [&] {
         std::optional<FileStore> copy(std::in_place, copyPath.c_str(), FileStore::Mode::Overwrite);
         ZipArchive packed = m_archive->Pack(File(), *copy);

@@ -1,6 +1,7 @@
 #include "support/TestPanes.h"
 
 #include "frame/EditorList.h"
+#include "framework/Path.h"
 #include "resources/ProgramIds.h"
 
 using testing::ElementsAre;

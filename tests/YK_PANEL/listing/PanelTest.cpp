@@ -1,6 +1,6 @@
 #include "support/PanelsTest.h"
 
-#include "frame/Shell.h"
+#include "framework/Path.h"
 #include "listing/PanelDoc.h"
 #include "obj/ObjectManager.h"
 #include "resources/ObjectIds.h"

@@ -1,6 +1,6 @@
 #include "support/PanelsTest.h"
 
-#include "frame/Shell.h"
+#include "framework/Path.h"
 #include "resources/OperationIds.h"
 #include "support/Dialogs.h"
 #include "support/Input.h"

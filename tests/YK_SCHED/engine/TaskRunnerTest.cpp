@@ -1,5 +1,6 @@
 #include "EngineFixture.h"
 
+#include "framework/Path.h"
 #include "model/SchedStore.h"
 
 #include <shlobj.h>

@@ -1,6 +1,7 @@
 #include "model/SchedStore.h"
 
 #include "../SchedTestSupport.h"
+#include "framework/Path.h"
 #include "model/DaylightImage.h"
 #include "model/Schedule.h"
 

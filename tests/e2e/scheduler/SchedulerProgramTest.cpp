@@ -1,5 +1,6 @@
 #include "SchedFrame.h"
 #include "YK_SCHED/SchedTestSupport.h"
+#include "framework/Path.h"
 #include "model/Schedule.h"
 #include "res/PageIds.h"
 #include "res/SchedIds.h"

@@ -1,5 +1,6 @@
 #include "frame/OutsideViewer.h"
 
+#include "framework/Path.h"
 #include "framework/RegKey.h"
 #include "support/Files.h"
 

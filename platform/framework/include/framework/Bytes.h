@@ -153,3 +153,9 @@ private:
     std::span<std::uint8_t> m_fixed;
     std::size_t m_position = 0;
 };
+
+/// The number that the system hands over in two halves, as it does file sizes and times.
+constexpr std::uint64_t JoinHalves(std::uint32_t high, std::uint32_t low)
+{
+    return std::uint64_t{high} << 32 | low;
+}

@@ -101,3 +101,9 @@ private:
             return static_cast<To>(value);
     }
 };
+
+/// As of the message being handled.
+inline bool IsKeyHeld(int key)
+{
+    return GetKeyState(key) < 0;
+}

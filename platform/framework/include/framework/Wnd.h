@@ -10,6 +10,9 @@
 FRAMEWORK_API CString AfxRegisterWndClass(UINT classStyle, HCURSOR cursor = nullptr, HBRUSH background = nullptr,
                                           HICON icon = nullptr);
 
+/// The answer to WM_CREATE that has the window destroyed again.
+constexpr int kCreateFailed = -1;
+
 /// A window whose messages go through a message map. The object subclasses its window, whichever class that is of,
 /// from creation (or `SubclassWindow`) to destruction. No exception leaves its window procedure.
 class FRAMEWORK_API CWnd : public CCmdTarget, public WindowRef {

@@ -1,9 +1,8 @@
 #pragma once
 
-#include "framework/Win32.h"
+#include "framework/String.h"
 
 #include <algorithm>
-#include <string>
 #include <string_view>
 
 /// The bytes of the first character of a text that is not empty. The second byte of a double-byte character can
@@ -37,8 +36,9 @@ inline std::string_view TrimBlanks(std::string_view text)
 }
 
 /// A text of the user's locale; empty if the system has none.
-inline std::string GetLocaleText(LCTYPE type)
+inline CString GetLocaleText(LCTYPE type)
 {
-    char text[16];
+    constexpr int kLongestText = 128;
+    char text[kLongestText];
     return GetLocaleInfoA(LOCALE_USER_DEFAULT, type, text, sizeof text) ? text : "";
 }
