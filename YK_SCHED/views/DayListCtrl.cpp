@@ -147,7 +147,9 @@ CDayListCtrl::RowRange CDayListCtrl::GetRowsOfDay(SchedTime time) const
     if (time == kNever)
         return {};
     const int first = FindFirstRowFrom(StartOfDay(time));
-    return {GetEntry(first).kind == EntryKind::Separator ? first + 1 : first, FindFirstRowFrom(AddDays(time, 1))};
+    const int end = FindFirstRowFrom(AddDays(time, 1));
+    // When the day has no rows, the separator that is found belongs to a later one.
+    return {first < end && GetEntry(first).kind == EntryKind::Separator ? first + 1 : first, end};
 }
 
 /// Selects, among some rows, the entry that was selected, or else its task's first, or else the row at an offset.

@@ -89,6 +89,19 @@ TEST_F(SchedViews, TheWeekTurnsToTheTaskThatWasSelected)
     EXPECT_EQ(GetCalendarDate(), June(6, 0, 0));
 }
 
+TEST_F(SchedViews, ADayThatTheWeekLeavesOutSelectsNothing)
+{
+    Doc().GetSettings().SetGridShown(false);
+    AddMessage("a", June(4, 10, 0));
+    AddMessage("b", June(6, 10, 0));
+    Doc().SetShownDate(June(4, 0, 0));
+    const Window week = Show(ID_VIEW_WEEK);
+    PressKeys("Tab Tab Right");
+    EXPECT_EQ(week.Selection(), -1);
+    PressKeys("Right");
+    EXPECT_GT(week.Selection(), 0);
+}
+
 TEST_F(SchedViews, TheCalendarAndTheWeekFollowEachOther)
 {
     Doc().SetShownDate(June(4, 0, 0));
