@@ -11,7 +11,6 @@ public:
     /// The list of a view, if that is the view of a list pane.
     static CPanelListBox* ListOf(CView* view);
 
-    CPanelListBox& GetListBox() { return m_list; }
     /// Goes to the current directory of a drive. A found-files or selection pane gives way to a file panel for that.
     void ChangeDrive(char letter);
 

@@ -213,7 +213,7 @@ bool CPropertySheet::SetActivePage(int index)
     if (index == m_activeIndex)
         return true;
     CPropertyPage& leaving = GetActivePage();
-    if (leaving.IsWindow() && !leaving.OnKillActive())
+    if (leaving.IsWindow() && !leaving.UpdateData())
         return false;
 
     m_activeIndex = index;
@@ -233,7 +233,6 @@ void CPropertySheet::ShowActivePage()
     m_tabs.SetCurSel(m_activeIndex);
     if (!page.IsWindow())
         page.CreateInSheet();
-    page.OnSetActive();
     // On top, the page covers the tab control and comes first in the tab order.
     page.SetWindowPos(HWND_TOP, m_tabs.GetDisplayArea(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
 }
@@ -276,7 +275,7 @@ bool CPropertySheet::OnCommand(UINT id, UINT code, HWND control)
 
 bool CPropertySheet::Apply()
 {
-    if (!GetActivePage().OnKillActive())
+    if (!GetActivePage().UpdateData())
         return false;
     for (CPropertyPage* page : m_pages) {
         if (page->IsWindow())

@@ -109,13 +109,6 @@ CString CStatusBar::GetPaneText(int index) const
     return HasPane(index) ? m_panes[index].text : CString();
 }
 
-CRect CStatusBar::GetItemRect(int index) const
-{
-    CRect rect;
-    SendMessage(SB_GETRECT, index, &rect);
-    return rect;
-}
-
 void CStatusBar::OnSize()
 {
     Default();

@@ -78,13 +78,6 @@ void CToolBar::ReserveSlot(int index, UINT controlId, int width)
     SendMessage(TB_INSERTBUTTON, index, &slot);
 }
 
-CRect CToolBar::GetItemRect(int index) const
-{
-    CRect rect;
-    SendMessage(TB_GETITEMRECT, index, &rect);
-    return rect;
-}
-
 CSize CToolBar::GetButtonSize() const
 {
     const LRESULT size = SendMessage(TB_GETBUTTONSIZE);

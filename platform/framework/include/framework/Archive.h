@@ -97,18 +97,11 @@ public:
     /// An object, or null: a tag for its class, then what its `Serialize` stores.
     void WriteObject(CObject* object);
 
-    /// Loads an object that must be a `T`, or null.
-    template <class T>
-    std::unique_ptr<T> ReadOptionalObject()
-    {
-        return std::unique_ptr<T>(static_cast<T*>(ReadObjectOf(*RUNTIME_CLASS(T)).release()));
-    }
-
     /// Loads an object that must be a `T`; never null.
     template <class T>
     std::unique_ptr<T> ReadObject()
     {
-        std::unique_ptr<T> object = ReadOptionalObject<T>();
+        std::unique_ptr<T> object(static_cast<T*>(ReadObjectOf(*RUNTIME_CLASS(T)).release()));
         if (!object)
             throw CArchiveException(CArchiveException::Cause::BadValue);
         return object;

@@ -22,7 +22,6 @@ public:
     /// Opens a file, or with an empty path a new document, and shows it. Null when that fails; nothing is left behind.
     virtual CDocument* OpenDocumentFile(const CString& path = {}) = 0;
 
-    UINT GetResourceId() const { return m_resourceId; }
     const std::vector<CDocument*>& GetDocuments() const { return m_documents; }
     /// False as soon as one document's `SaveModified` is.
     bool SaveAllModified();

@@ -124,13 +124,7 @@ public:
     template <class Data = NMHDR, class Handler>
     MessageMapFor& Notify(UINT code, UINT id, Handler handler)
     {
-        return NotifyRange<Data>(code, id, id, handler);
-    }
-
-    template <class Data = NMHDR, class Handler>
-    MessageMapFor& NotifyRange(UINT code, UINT firstId, UINT lastId, Handler handler)
-    {
-        return Add(Kind::Notify, code, firstId, lastId, Notifying<Data>(handler));
+        return Add(Kind::Notify, code, id, id, Notifying<Data>(handler));
     }
 
     /// In a control's own map: a message about it that its parent left unhandled (WM_DRAWITEM, WM_MEASUREITEM,

@@ -13,10 +13,6 @@ class FRAMEWORK_API CPropertyPage : public CDialog {
 public:
     explicit CPropertyPage(UINT templateId) : CDialog(templateId) {}
 
-    /// The page is about to be shown.
-    virtual void OnSetActive() {}
-    /// The page is about to be left or applied; false keeps it in front. Reads the controls through `UpdateData`.
-    virtual bool OnKillActive() { return UpdateData(); }
     /// The sheet is applied; called only for pages that have been shown.
     void OnOK() override {}
     /// The sheet is cancelled; called only for pages that have been shown.
@@ -60,7 +56,7 @@ protected:
     void OnOK() override;
     void OnCancel() override;
 
-    /// What OK and Apply do: `OnKillActive` of the page in front, then `OnOK` of each page that has been shown. False
+    /// What OK and Apply do: `UpdateData` of the page in front, then `OnOK` of each page that has been shown. False
     /// keeps the sheet open.
     virtual bool Apply();
 

@@ -27,7 +27,6 @@ public:
     /// Shows the text at once; false when there is no such pane.
     bool SetPaneText(int index, const CString& text);
     CString GetPaneText(int index) const;
-    CRect GetItemRect(int index) const;
 
     int CalcFixedHeight() const override;
 

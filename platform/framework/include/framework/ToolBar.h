@@ -18,7 +18,6 @@ public:
     bool LoadButtons(UINT bitmapId, std::span<const UINT> commands);
     /// Makes the entry at an index a gap of this width, for the child control with this id to lie in.
     void ReserveSlot(int index, UINT controlId, int width);
-    CRect GetItemRect(int index) const;
     CSize GetButtonSize() const;
     /// In the place of the height that the buttons need.
     void SetHeight(int height) { m_height = height; }

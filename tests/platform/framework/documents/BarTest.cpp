@@ -7,6 +7,13 @@ using testing::ElementsAre;
 
 namespace {
 
+CRect RectOf(WindowRef bar, UINT question, int index)
+{
+    CRect rect;
+    bar.SendMessage(question, index, &rect);
+    return rect;
+}
+
 class Bars : public NotesTest {
 protected:
     static constexpr UINT kSecondBar = 200;
@@ -80,9 +87,9 @@ TEST_F(Bars, ButtonsFollowTheRouteInIdleTime)
 TEST_F(Bars, AControlInTheToolbarReachesTheRouteOnce)
 {
     m_tools.ReserveSlot(0, ID_ROUTED, 120);
-    EXPECT_EQ(m_tools.GetItemRect(0).Width(), 120);
+    EXPECT_EQ(RectOf(m_tools, TB_GETITEMRECT, 0).Width(), 120);
     CWnd button;
-    ASSERT_TRUE(button.Create(WC_BUTTON, "", WS_VISIBLE, m_tools.GetItemRect(0), m_tools, ID_ROUTED));
+    ASSERT_TRUE(button.Create(WC_BUTTON, "", WS_VISIBLE, RectOf(m_tools, TB_GETITEMRECT, 0), m_tools, ID_ROUTED));
     m_tools.SendMessage(WM_COMMAND, ID_ROUTED, button.GetSafeHwnd());
     EXPECT_THAT(script.log, ElementsAre("view", "document", "frame", "app", "main"));
 }
@@ -96,8 +103,8 @@ TEST_F(Bars, TheStatusLineExplainsMenuItemsAndItsFirstPaneStretches)
 
     m_status.SetPaneInfo(1, ID_SEPARATOR, SBPS_NORMAL, 100);
     m_main->MoveWindow({0, 0, 400, 300});
-    EXPECT_GE(m_status.GetItemRect(1).Width(), 100);
-    EXPECT_EQ(m_status.GetItemRect(2).right, m_status.GetClientRect().right);
+    EXPECT_GE(RectOf(m_status, SB_GETRECT, 1).Width(), 100);
+    EXPECT_EQ(RectOf(m_status, SB_GETRECT, 2).right, m_status.GetClientRect().right);
     EXPECT_FALSE(m_status.SetPaneText(3, "no such pane"));
 }
 
