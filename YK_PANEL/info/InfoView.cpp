@@ -6,6 +6,7 @@
 #include "listing/PaneKeys.h"
 #include "listing/PanelDoc.h"
 #include "listing/PanelView.h"
+#include "obj/DiskObjects.h"
 #include "obj/ObjectManager.h"
 #include "obj/OpenObject.h"
 
@@ -105,8 +106,8 @@ void CYkInfoView::OnEditDescription()
     if (!DescribesDirectory() || path.IsEmpty())
         return;
     const NodeRef node = GetObjectManager()->AddNewObject(path, PathMode::Create, NodeKind::File);
-    // Only a file on a disk can be edited, so none is made in an archive or a disk image.
-    if (!node || node->Object()->Type() != obType::File)
+    // Only a file on a disk can be edited, so none is made in an archive, in a disk image or on the linked PC.
+    if (!node || !IsDiskFile(*node->Object()))
         return;
     CUnknownObject& file = *node->Object();
     if (!file.Exists() && !COpenObject(file, OpenMode::Create).Close())

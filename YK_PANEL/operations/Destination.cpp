@@ -4,6 +4,7 @@
 #include "obj/Alerts.h"
 #include "operations/ObjectChecks.h"
 #include "resources/FrameIds.h"
+#include "resources/LinkIds.h"
 #include "resources/OperationIds.h"
 
 NodeRef ResolveDestination(const CString& base, const CString& text, NodeKind kind)
@@ -34,6 +35,11 @@ CPackDestination::CPackDestination(const CString& base, CString text, ZIP_TYPE t
         text += LoadText(IDS_DEFAULT_ARCHIVE_NAME);
     AddArchiveExtension(text, type);
 
+    const NodeRef nearest = GetObjectManager()->AddNewObjectEx(base, text, PathMode::Nearest, NodeKind::Any);
+    if (nearest && nearest->IsClient()) {
+        FileAlert(IDS_REMOTE_ARCHIVE);
+        return;
+    }
     m_archive = GetObjectManager()->AddNewObjectEx(base, text, PathMode::Existing, NodeKind::File);
     if (!m_archive) {
         m_archive = GetObjectManager()->CreateZipFile(base, text, type);

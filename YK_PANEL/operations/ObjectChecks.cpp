@@ -5,6 +5,7 @@
 #include "framework/Time.h"
 #include "obj/Alerts.h"
 #include "obj/NodeSearch.h"
+#include "obj/link/LinkErrors.h"
 #include "resources/OperationIds.h"
 
 namespace {
@@ -63,6 +64,15 @@ bool IsCopyIntoItself(const CUnknownObject& source, CUnknownObject& target)
     if (!source.GetPathNode()->IsSameAs(*target.GetPathNode()) && !IsEntryOf(source, target))
         return false;
     FileAlert(IDS_ONTO_ITSELF, source.GetFullName());
+    return true;
+}
+
+bool ReportIfCutOff(CUnknownObject& object)
+{
+    if (!object.GetPathNode()->IsCutOff())
+        return false;
+    SetLastError(kErrorLinkDown);
+    FileError(&object);
     return true;
 }
 

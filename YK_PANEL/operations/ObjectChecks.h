@@ -18,8 +18,10 @@ bool IsEmptyDirectory(CYkPathNode& directory);
 /// Compares, in whole seconds, the times that the two have now.
 bool IsNewer(CUnknownObject& object, CUnknownObject& other);
 
-// These two tell the user when they answer true.
+// These tell the user when they answer true.
 /// Whether writing `target` would replace `source`, or the archive that holds it.
 bool IsCopyIntoItself(const CUnknownObject& source, CUnknownObject& target);
+/// Whether the object lies on a PC to which the link has been lost.
+bool ReportIfCutOff(CUnknownObject& object);
 /// Whether the last element of the path names a device, which would swallow what is written to it.
 bool IsDosDeviceName(const CString& path);

@@ -1,7 +1,6 @@
 #include "operations/Operation.h"
 
 #include "obj/Alerts.h"
-#include "obj/link/LinkErrors.h"
 #include "operations/ObjectChecks.h"
 #include "operations/TargetFile.h"
 #include "resources/OperationIds.h"
@@ -88,11 +87,8 @@ void ReportTransfer(TransferResult result, const CString& source)
 
 bool ReportOrChangeDiskette(TransferResult result, const CString& source, CUnknownObject& target)
 {
-    if (result == TransferResult::WriteFailed && target.GetPathNode()->IsCutOff()) {
-        SetLastError(kErrorLinkDown);
-        FileError(&target);
+    if (result == TransferResult::WriteFailed && ReportIfCutOff(target))
         return false;
-    }
     const CString name = target.GetFullName();
     if (result != TransferResult::WriteFailed || !IsOnDiskette(name)) {
         ReportTransfer(result, source);

@@ -19,7 +19,7 @@ OperationSource SourceOf(UINT command)
 bool ShowsContainer(CYKView* view)
 {
     const CYkPathNode* node = view ? view->GetPanelNode() : nullptr;
-    return node && (node->GetConType() != ConstructType::FileSystem || node->Object()->IsFile());
+    return node && !node->IsClient() && (node->GetConType() != ConstructType::FileSystem || node->Object()->IsFile());
 }
 
 } // namespace

@@ -41,7 +41,12 @@ StepResult CSynchronizer::CompareSide(COperation& operation, Side side, COperati
         return StepResult::Cancel;
     }
     const auto SyncCompareCallback = [&](CUnknownObject& file, CUnknownObject* counterpart) {
-        if (Differs(file, *counterpart, options.existingOnly) && operation.Filter().Apply(file, false))
+        const bool isWanted =
+            Differs(file, *counterpart, options.existingOnly) && operation.Filter().Apply(file, false);
+        // A file that could not be asked about would pass for a missing one.
+        if (ReportIfCutOff(file) || ReportIfCutOff(*counterpart))
+            return StepResult::Cancel;
+        if (isWanted)
             found.push_back({file.GetFullName(), file.GetSize()});
         return StepResult::Done;
     };

@@ -4,6 +4,7 @@
 #include "info/InfoView.h"
 #include "listing/PanelDoc.h"
 #include "resources/InfoIds.h"
+#include "support/LinkLoop.h"
 #include "support/Linux.h"
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(InfoPane, PassesTypingToTheCommandLine)
     EXPECT_TRUE(Main().GetCmdLine()->GetWindowText().EndsWith(">dir"));
 }
 
-TEST_F(InfoPane, MakesNoDescriptionInAnArchiveOrFromTheOtherKindOfPane)
+TEST_F(InfoPane, MakesNoDescriptionInAnArchiveOnTheLinkedPcOrFromTheOtherKindOfPane)
 {
     Linux("zip -q pack.zip a.txt");
     const std::string archive = ReadTestFile("pack.zip");
@@ -107,6 +108,11 @@ TEST_F(InfoPane, MakesNoDescriptionInAnArchiveOrFromTheOtherKindOfPane)
     Run(ID_WINDOW_TOGGLE_INFO);
     View().SendCommand(ID_FILES_EDIT);
     EXPECT_EQ(ReadTestFile("pack.zip"), archive);
+
+    const LinkLoop link;
+    List().GoToItem(("Remote:" + TestFolder()).c_str(), "");
+    ASSERT_TRUE(StartsWithNoCase(Info().path, "Remote:"));
+    View().SendCommand(ID_FILES_EDIT);
 
     Show(kLeftColumn);
     Run(ID_RIGHT_DIRINFO);

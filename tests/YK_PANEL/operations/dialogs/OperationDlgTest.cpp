@@ -4,6 +4,7 @@
 #include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/Input.h"
+#include "support/LinkLoop.h"
 #include "support/Linux.h"
 #include "support/PanelsTest.h"
 #include "support/Wait.h"
@@ -163,6 +164,14 @@ TEST_F(OperationDlg, PacksDirectoriesAloneAndCopiesIntoAnArchiveThatIsShown)
     Operate(ID_FILES_PACK, "a.txt", "Copy", [](Window dialog) { dialog.Item(IDC_START_COPY).Click(); });
     EXPECT_EQ(Linux("unzip -p to/ARCHIVE.ZIP"), "ca");
     EXPECT_EQ(ListTestFolder("from"), (Names{"a.txt", "b.doc"}));
+}
+
+TEST_F(OperationDlg, APanelOfTheLinkedPcIsNoArchiveToPackInto)
+{
+    const LinkLoop link;
+    List(kRightColumn).GoToItem(("Remote:" + TestPath("to")).c_str(), "");
+    ASSERT_TRUE(List(kRightColumn).GetPanelNode()->IsClient());
+    Operate(ID_FILES_PACK, "a.txt", "Pack", [](Window dialog) { dialog.Item(IDCANCEL).Click(); });
 }
 
 TEST_F(OperationDlg, AttributesComeFromTheBoxesAsTheyStand)
