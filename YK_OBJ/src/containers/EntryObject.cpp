@@ -44,12 +44,6 @@ void CEntryObject::MarkRemoved()
         node->SetDeleted();
 }
 
-CEntryFileObject::~CEntryFileObject()
-{
-    while (!m_transfers.empty())
-        CEntryFileObject::Abandon(m_transfers.back().file.Get());
-}
-
 template <typename Attempt>
 bool CEntryFileObject::RepeatWhileAsked(Attempt attempt)
 {
@@ -118,32 +112,23 @@ bool CEntryFileObject::Close(HANDLE handle)
         return true;
     }
 
-    Transfer transfer = std::move(*open);
+    const DWORD writeError = open->writeError;
+    FileStore data(std::move(open->file));
     m_transfers.erase(m_transfers.begin() + (open - m_transfers.data()));
-    if (!CloseHandle(transfer.file.Release()))
-        transfer.writeError = GetLastError();
-    const bool stored =
-        RepeatWhileAsked([&] { return transfer.writeError ? transfer.writeError : Store(transfer.path); });
-    const DWORD error = stored ? ERROR_SUCCESS : GetLastError();
-    DeleteFileA(transfer.path);
+    const bool stored = RepeatWhileAsked([&] { return writeError ? writeError : Store(data); });
     if (stored) {
         m_isPresent = true;
         SetFlags(Flags() & ~kAttributesFilled);
         if (CYkPathNode* node = GetPathNode())
             node->SetDeleted(false);
     }
-    return Succeeds(error);
+    return stored;
 }
 
 void CEntryFileObject::Abandon(HANDLE handle)
 {
-    Transfer* transfer = FindTransfer(handle);
-    if (!transfer)
-        return;
-    transfer->file.Reset();
-    if (transfer->isWriting)
-        DeleteFileA(transfer->path);
-    m_transfers.erase(m_transfers.begin() + (transfer - m_transfers.data()));
+    if (const Transfer* transfer = FindTransfer(handle))
+        m_transfers.erase(m_transfers.begin() + (transfer - m_transfers.data()));
 }
 
 DWORD CEntryFileObject::Refresh()
@@ -172,17 +157,18 @@ DWORD CEntryFileObject::Begin(Transfer& transfer)
 {
     if (const DWORD refusal = transfer.isWriting ? CheckCanWrite() : ERROR_SUCCESS)
         return refusal;
-    if (!CFileName(GetName()).GetTemporaryFileName(transfer.path))
+    CString path;
+    if (!CFileName(GetName()).GetTemporaryFileName(path))
         return GetLastError();
 
-    DWORD error = transfer.isWriting ? ERROR_SUCCESS : Extract(transfer.path);
+    DWORD error = transfer.isWriting ? ERROR_SUCCESS : Extract(path);
     if (error == ERROR_SUCCESS) {
-        transfer.file.Reset(CreateFileA(transfer.path, transfer.isWriting ? GENERIC_WRITE : GENERIC_READ, 0, nullptr,
-                                        OPEN_EXISTING, transfer.isWriting ? 0 : FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+        const DWORD access = transfer.isWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
+        transfer.file.Reset(CreateFileA(path, access, 0, nullptr, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
         error = transfer.file ? ERROR_SUCCESS : GetLastError();
     }
     if (error != ERROR_SUCCESS)
-        DeleteFileA(transfer.path);
+        DeleteFileA(path);
     return error;
 }
 

@@ -2,7 +2,7 @@
 
 // What the entries of zip archives and disk images have in common.
 
-#include "framework/Handle.h"
+#include "framework/ByteStore.h"
 #include "obj/SearchHandle.h"
 
 #include <string>
@@ -49,7 +49,6 @@ private:
 class CEntryFileObject : public CEntryObject {
 public:
     using CEntryObject::CEntryObject;
-    ~CEntryFileObject() override;
 
     bool Remove() override;
     int Exists() override;
@@ -62,8 +61,7 @@ public:
 
 private:
     struct Transfer {
-        UniqueFile file;
-        CString path;
+        UniqueFile file; ///< the temporary file, which goes when it is closed
         bool isWriting = false;
         DWORD writeError = ERROR_SUCCESS;
     };
@@ -72,7 +70,7 @@ private:
     virtual bool IsContainerReadOnly() const = 0;
     virtual DWORD LookUp(EntryFacts& facts) = 0;
     virtual DWORD Extract(const char* temporaryPath) = 0;
-    virtual DWORD Store(const char* temporaryPath) = 0;
+    virtual DWORD Store(FileStore& data) = 0;
     virtual DWORD Erase() = 0;
 
     template <typename Attempt>

@@ -14,7 +14,7 @@ private:
     bool IsContainerReadOnly() const override { return m_image.IsReadOnly(); }
     DWORD LookUp(EntryFacts& facts) override { return m_image.FindEntry(Directory(), GetName(), facts); }
     DWORD Extract(const char* temporaryPath) override { return m_image.Extract(Directory(), GetName(), temporaryPath); }
-    DWORD Store(const char* temporaryPath) override { return m_image.AddFile(Directory(), GetName(), temporaryPath); }
+    DWORD Store(FileStore& data) override { return m_image.AddFile(Directory(), GetName(), data); }
     DWORD Erase() override { return m_image.DeleteEntry(Directory(), GetName()); }
 
     CImageObject& m_image;

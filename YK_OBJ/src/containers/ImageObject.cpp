@@ -93,12 +93,10 @@ DWORD CImageObject::Extract(const char* directory, const char* name, const char*
     });
 }
 
-DWORD CImageObject::AddFile(const char* directory, const char* name, const char* temporaryPath)
+DWORD CImageObject::AddFile(const char* directory, const char* name, FileStore& source)
 {
-    return WithImage(FileStore::Mode::Update, [&] {
-        FileStore source(temporaryPath, FileStore::Mode::Read);
-        m_volume.Add(*m_image, directory, DescribeNewFile(name, source), source);
-    });
+    return WithImage(FileStore::Mode::Update,
+                     [&] { m_volume.Add(*m_image, directory, DescribeNewFile(name, source), source); });
 }
 
 DWORD CImageObject::DeleteEntry(const char* directory, const char* name)

@@ -29,7 +29,7 @@ public:
     bool IsReadOnly() const { return m_readOnly; }
     DWORD FindEntry(const char* directory, const char* name, EntryFacts& facts);
     DWORD Extract(const char* directory, const char* name, const char* temporaryPath);
-    DWORD AddFile(const char* directory, const char* name, const char* temporaryPath);
+    DWORD AddFile(const char* directory, const char* name, FileStore& source);
     /// Succeeds too when there is no such file.
     DWORD DeleteEntry(const char* directory, const char* name);
 

@@ -17,7 +17,7 @@ private:
     bool IsContainerReadOnly() const override { return m_zip.IsReadOnly(); }
     DWORD LookUp(EntryFacts& facts) override { return m_zip.FindEntry(Directory(), GetName(), facts); }
     DWORD Extract(const char* temporaryPath) override { return m_zip.Extract(Directory(), GetName(), temporaryPath); }
-    DWORD Store(const char* temporaryPath) override { return m_zip.AddFile(Directory(), GetName(), temporaryPath); }
+    DWORD Store(FileStore& data) override { return m_zip.AddFile(Directory(), GetName(), data); }
     DWORD Erase() override { return m_zip.DeleteEntry(Directory(), GetName()); }
 
     CZipObject& m_zip;

@@ -152,12 +152,12 @@ DWORD CZipObject::Extract(const char* directory, const char* name, const char* t
 }
 
 // Packing waits for the next listing, or replacing many entries would copy the archive once for each.
-DWORD CZipObject::AddFile(const char* directory, const char* name, const char* temporaryPath)
+DWORD CZipObject::AddFile(const char* directory, const char* name, FileStore& source)
 {
     return WithArchive(ZipMode::ReadWrite, [&]() -> DWORD {
         if (m_tree.FindFolder(PathOf(directory, name)))
             return ERROR_FILE_EXISTS;
-        return ZipAddFile(m_zip.Get(), temporaryPath, directory, name, ConfiguredMethod());
+        return ZipAddFile(m_zip.Get(), &source, directory, name, ConfiguredMethod());
     });
 }
 

@@ -28,7 +28,7 @@ public:
     bool IsReadOnly() const { return m_readOnly; }
     DWORD FindEntry(const char* directory, const char* name, EntryFacts& facts);
     DWORD Extract(const char* directory, const char* name, const char* temporaryPath);
-    DWORD AddFile(const char* directory, const char* name, const char* temporaryPath);
+    DWORD AddFile(const char* directory, const char* name, FileStore& source);
     DWORD DeleteEntry(const char* directory, const char* name);
     /// Gives the directory an entry of its own, unless it exists already.
     DWORD AddDirectory(const char* directory, const char* name);

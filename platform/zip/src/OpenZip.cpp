@@ -114,13 +114,12 @@ void OpenZip::Extract(size_t index, const char* targetPath)
     RemoveOnFailure(targetPath, [&] { m_archive->Extract(file, index, *std::exchange(target, nullptr)); });
 }
 
-void OpenZip::AddFile(const char* sourcePath, const char* directory, const char* name, ZipMethod method)
+void OpenZip::AddFile(FileStore& source, const char* directory, const char* name, ZipMethod method)
 {
     if (*name == '\0')
         throw StoreError{ERROR_INVALID_NAME};
-    FileStore source(sourcePath, FileStore::Mode::Read);
     const auto spool = MakeSpool(source.Size());
-    m_archive->Add(WritableFile(), Describe(directory, name, source.WriteTime(), AttributesOf(sourcePath)), source,
+    m_archive->Add(WritableFile(), Describe(directory, name, source.WriteTime(), FILE_ATTRIBUTE_ARCHIVE), source,
                    method, *spool);
     NoteOwnChange();
 }

@@ -17,7 +17,7 @@ public:
 
     const std::vector<ZipEntry>& Entries() const { return m_archive->Entries(); }
     void Extract(size_t index, const char* targetPath);
-    void AddFile(const char* sourcePath, const char* directory, const char* name, ZipMethod method);
+    void AddFile(FileStore& source, const char* directory, const char* name, ZipMethod method);
     void AddDirectory(const char* directory);
     void Delete(size_t index);
     void Pack();

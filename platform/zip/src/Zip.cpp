@@ -52,11 +52,11 @@ DWORD ZipExtractFile(ZipHandle handle, size_t index, const char* targetPath)
     return CatchStoreError([&] { handle->Extract(index, targetPath); });
 }
 
-DWORD ZipAddFile(ZipHandle handle, const char* sourcePath, const char* directory, const char* name, ZipMethod method)
+DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* directory, const char* name, ZipMethod method)
 {
-    if (!sourcePath)
+    if (!source)
         return CatchStoreError([&] { handle->AddDirectory(directory); });
-    return CatchStoreError([&] { handle->AddFile(sourcePath, directory, name, method); });
+    return CatchStoreError([&] { handle->AddFile(*source, directory, name, method); });
 }
 
 DWORD ZipDeleteFile(ZipHandle handle, size_t index)

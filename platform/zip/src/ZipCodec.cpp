@@ -13,6 +13,8 @@ namespace {
 constexpr size_t kBlockSize = 64 * 1024;
 constexpr int kRawWindowBits = -MAX_WBITS; // negative: without zlib's own header and checksum
 constexpr int kMemoryLevel = 8;
+// One below the default of zlib: up to twice as fast, and the data come out 0 to 2% larger.
+constexpr int kNormalLevel = 5;
 
 template <typename Consumer>
 void ForEachBlock(ByteStore& store, uint64_t start, uint64_t size, Consumer consume)
@@ -91,7 +93,7 @@ void PackData(ZipEntry& entry, ByteStore& source, ZipMethod method, ByteStore& s
         return;
     }
 
-    Stream stream(method == ZipMethod::Best ? Z_BEST_COMPRESSION : Z_DEFAULT_COMPRESSION);
+    Stream stream(method == ZipMethod::Best ? Z_BEST_COMPRESSION : kNormalLevel);
     uint64_t deflatedSize = 0;
     const auto append = [&](ByteSpan bytes) {
         spool.Write(deflatedSize, bytes);

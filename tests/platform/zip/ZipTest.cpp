@@ -54,7 +54,8 @@ Contents ExtractAll(const Zip& zip)
 DWORD Add(const Zip& zip, const char* directory, const char* name, std::string_view data,
           ZipMethod method = ZipMethod::Normal)
 {
-    return ZipAddFile(zip.Get(), WriteTestFile("source", data).c_str(), directory, name, method);
+    FileStore source(WriteTestFile("source", data).c_str(), FileStore::Mode::Read);
+    return ZipAddFile(zip.Get(), &source, directory, name, method);
 }
 
 /// An archive of empty entries from a DOS host, with names that no tool would agree to write.
@@ -236,8 +237,8 @@ TEST(Zip, RefusesToGrowPastTheFormat)
     Linux("truncate -s 4G huge; truncate -s $((0xFFFFF000)) far.zip;"
           "printf 'PK\\5\\6\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\0\\360\\377\\377\\0\\0' >>far.zip");
     const Zip distant = Open("far.zip");
-    EXPECT_EQ(ZipAddFile(distant.Get(), TestPath("huge").c_str(), "", "huge", ZipMethod::Normal),
-              DWORD{ERROR_FILE_TOO_LARGE});
+    FileStore huge(TestPath("huge").c_str(), FileStore::Mode::Read);
+    EXPECT_EQ(ZipAddFile(distant.Get(), &huge, "", "huge", ZipMethod::Normal), DWORD{ERROR_FILE_TOO_LARGE});
     EXPECT_EQ(Add(distant, "", "too large", RandomBytes(4096)), DWORD{ERROR_FILE_TOO_LARGE});
     EXPECT_EQ(Add(distant, "", "fits", "data"), kOk);
     EXPECT_EQ(Linux("unzip -p far.zip"), "data");

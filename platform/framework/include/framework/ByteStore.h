@@ -61,6 +61,7 @@ public:
     };
 
     FileStore(const char* path, Mode mode);
+    explicit FileStore(UniqueFile file) : m_file(std::move(file)) {}
 
     uint64_t Size() override;
     void Read(uint64_t offset, std::span<uint8_t> bytes) override;

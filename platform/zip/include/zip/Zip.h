@@ -8,7 +8,7 @@
 //   ERROR_FILE_TOO_LARGE           the change would take the archive past 4 GiB or 65,534 entries
 //   ERROR_NOT_SUPPORTED            the archive kind, or the kind that the extension stands for, is not zip
 
-#include "framework/Win32.h"
+#include "framework/ByteStore.h"
 #include "zip/Api.h"
 #include "zip/ZipType.h"
 
@@ -50,9 +50,9 @@ YK_ZIP_API bool ZipLooksUnchanged(ZipHandle handle);
 YK_ZIP_API DWORD ZipGetAllFileInfo(ZipHandle handle, size_t index, ZipEntryInfo* info);
 /// Writes the entry's data to a file, which is removed again when they prove to be damaged.
 YK_ZIP_API DWORD ZipExtractFile(ZipHandle handle, size_t index, const char* targetPath);
-/// Adds a file as the last entry, with the file's local time. With a null source and an empty name it adds the entry
-/// of `directory` itself.
-YK_ZIP_API DWORD ZipAddFile(ZipHandle handle, const char* sourcePath, const char* directory, const char* name,
+/// Adds an open file as the last entry, with the file's local time and the archive attribute. With a null source and an
+/// empty name it adds the entry of `directory` itself.
+YK_ZIP_API DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* directory, const char* name,
                             ZipMethod method);
 /// Takes the entry out of the archive's directory; later entries move down by one index.
 YK_ZIP_API DWORD ZipDeleteFile(ZipHandle handle, size_t index);
