@@ -71,6 +71,7 @@ void CDialog::RunModalLoop()
 void CDialog::EndDialog(int result)
 {
     if (!m_modal) {
+        AwaitReturningFocus();
         DestroyWindow();
     } else if (!m_result) {
         m_result = result;
