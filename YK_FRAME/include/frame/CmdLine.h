@@ -16,7 +16,9 @@ public:
 
     /// Puts a text and a blank after the prompt, or with `append` after what is there.
     void SetCommand(const char* text, bool append);
-    /// What was last run or given to `SetCommand`.
+    /// Leaves a command for `GetCommand` without showing it.
+    void HoldCommand(const char* text) { m_command = text; }
+    /// What was last run, set or held.
     const CString& GetCommand() const { return m_command; }
 
     /// Has the main window run what was typed, and clears it; false when nothing was.

@@ -33,7 +33,8 @@ void CYKMainWnd::DoDosCommand(const char* text)
         DoBatchFile(command);
         break;
     case DosCommandKind::BuiltIn:
-        GetCmdLine()->SetCommand(command, false);
+        // Not shown: one from the user menu would stay on the line, in front of what is typed next.
+        GetCmdLine()->HoldCommand(command);
         PostCommand(ID_CMDLINE_BUILT_IN);
         break;
     case DosCommandKind::Program:

@@ -147,4 +147,13 @@ TEST_F(UserMenu, TheDialogEditsRoundAnUnlistedEntryAndSavesOnlyOnYes)
     EXPECT_THAT(Titles(CUserMenu()), ElementsAre("", "renamed"));
 }
 
+TEST_F(UserMenu, ABuiltInCommandRunsWithoutStayingOnTheCommandLine)
+{
+    Store("USERMENU", "A", "0F1\r\nMake\r\nmd made");
+    ExpectDialog("User Menu", [](Window) { PressKeys("F1"); });
+    Run(ID_COMMANDS_USER_MENU);
+    EXPECT_TRUE(TestPathExists("made"));
+    EXPECT_EQ(Main().GetCmdLine()->GetWindowText(), Main().GetCmdLine()->GetDosPath());
+}
+
 } // namespace
