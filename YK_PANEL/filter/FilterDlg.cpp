@@ -86,6 +86,11 @@ void CFilterDlg::OnTabChanged()
     ShowPage(m_tabs.GetCurSel());
 }
 
+void CFilterDlg::OnHelp()
+{
+    ShowDialogHelp(m_pages[m_currentPage].dialog->GetTemplateId());
+}
+
 bool CFilterDlg::PreTranslateMessage(MSG& message)
 {
     if (message.message != WM_KEYDOWN || message.wParam != VK_TAB || !IsKeyHeld(VK_CONTROL))

@@ -37,6 +37,7 @@ protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void OnCancel() override;
+    void OnHelp() override;
 
 private:
     struct Page {
