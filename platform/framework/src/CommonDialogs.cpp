@@ -31,12 +31,16 @@ std::optional<CString> PromptFile(const FilePrompt& prompt, decltype(&::GetOpenF
     const CString extension = CString(prompt.defaultExtension).TrimLeft("*.");
     char path[MAX_PATH];
     ::lstrcpyn(path, prompt.fileName, sizeof path);
+    // Left to itself the system starts in the folder of its last use, and a bare name would mean a file there.
+    char directory[MAX_PATH] = "";
+    ::GetCurrentDirectory(sizeof directory, directory);
 
     OPENFILENAME request{.lStructSize = sizeof request,
                          .hwndOwner = AfxGetDialogOwner(prompt.owner),
                          .lpstrFilter = filter,
                          .lpstrFile = path,
                          .nMaxFile = sizeof path,
+                         .lpstrInitialDir = directory,
                          .lpstrTitle = NullIfEmpty(prompt.title),
                          .Flags = prompt.flags | flags | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
                          .lpstrDefExt = NullIfEmpty(extension)};

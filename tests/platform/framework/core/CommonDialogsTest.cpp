@@ -26,6 +26,10 @@ TEST_F(CommonDialogs, AFileNameGetsItsExtensionAndTheCurrentDirectoryStays)
     GetCurrentDirectory(sizeof current, current);
     EXPECT_EQ(current, TestFolder());
 
+    // A bare name means a file of the current directory, not of the folder last used.
+    ExpectDialog("Name", [](Window dialog) { dialog.Item(IDOK).Click(); });
+    EXPECT_EQ(PromptSaveFile({.title = "Name", .fileName = "new.txt"}), TestPath("new.txt"));
+
     ExpectDialog("Keep", [](Window dialog) { dialog.Item(IDCANCEL).Click(); });
     EXPECT_FALSE(PromptSaveFile({.title = "Keep", .fileName = "a<b>|"}));
 }
