@@ -33,6 +33,7 @@ constexpr char kTakenProperty[] = "Taken by the test";
 
 std::mutex boxesLock;
 std::deque<std::shared_ptr<ExpectedMessageBox::State>> expectedBoxes;
+std::function<int(const ShownMessageBox&)> chooseAnyAnswer;
 
 std::deque<ExpectedDialog> expectedDialogs;
 UINT_PTR dialogTimer = 0;
@@ -45,7 +46,7 @@ bool IsMessageBox(Window window)
 
 ShownMessageBox ReadMessageBox(Window box)
 {
-    ShownMessageBox shown{box.Text(), box.Item(kTextId).Text()};
+    ShownMessageBox shown{box.Text(), Window(GetDlgItem(box, kTextId)).Text()};
     std::vector<Window> buttons = box.Descendants(WC_BUTTON);
     std::ranges::sort(buttons, {}, [](Window button) { return button.Rect().left; });
     for (const Window button : buttons) {
@@ -95,6 +96,12 @@ bool RunGuarded(const std::function<void()>& function)
 void AnswerMessageBox(Window box)
 {
     const ShownMessageBox shown = ReadMessageBox(box);
+    if (const std::lock_guard lock(boxesLock); chooseAnyAnswer) {
+        // A stray key may have closed it.
+        if (box.IsVisible() && !shown.buttons.empty())
+            PostMessage(box, WM_COMMAND, chooseAnyAnswer(shown), 0);
+        return;
+    }
     const auto expected = TakeExpectedBox();
     int answer = MostCautiousAnswer(shown);
     if (!expected)
@@ -153,6 +160,18 @@ ExpectedMessageBox ExpectMessageBox(std::string text, int answer, std::function<
     expectedBoxes.push_back(
         std::make_shared<ExpectedMessageBox::State>(std::move(text), answer, std::move(whileShown)));
     return ExpectedMessageBox(expectedBoxes.back());
+}
+
+AnyMessageBoxes::AnyMessageBoxes(std::function<int(const ShownMessageBox&)> choose)
+{
+    const std::lock_guard lock(boxesLock);
+    chooseAnyAnswer = std::move(choose);
+}
+
+AnyMessageBoxes::~AnyMessageBoxes()
+{
+    const std::lock_guard lock(boxesLock);
+    chooseAnyAnswer = nullptr;
 }
 
 void ExpectDialog(std::string title, std::function<void(Window dialog)> user)

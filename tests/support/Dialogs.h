@@ -33,6 +33,15 @@ private:
 /// `whileShown` runs before the answer, on another thread: the place to mend what Retry will try again.
 ExpectedMessageBox ExpectMessageBox(std::string text, int answer = IDOK, std::function<void()> whileShown = {});
 
+/// While it lives, no message box is unexpected: `choose` names the button to press, on another thread.
+class AnyMessageBoxes {
+public:
+    explicit AnyMessageBoxes(std::function<int(const ShownMessageBox&)> choose);
+    AnyMessageBoxes(const AnyMessageBoxes&) = delete;
+    AnyMessageBoxes& operator=(const AnyMessageBoxes&) = delete;
+    ~AnyMessageBoxes();
+};
+
 /// Has `user` called once a window whose title contains `title` is open and the calling thread pumps messages, as it
 /// does inside DoModal. `user` fills the dialog in and closes it; should it fail, the dialog is cancelled. Each
 /// call serves one dialog; calls that fit the same title are served in order. `user` may open further dialogs.

@@ -36,7 +36,7 @@ void StartShell(const std::string& scriptFile)
     STARTUPINFO startup{.cb = sizeof startup};
     PROCESS_INFORMATION process{};
     if (!CreateProcess("\\\\?\\unix\\bin\\bash", commandLine.data(), nullptr, nullptr, FALSE, DETACHED_PROCESS, nullptr,
-                       "C:\\", &startup, &process))
+                       "C:\\TESTS\\LINUX", &startup, &process))
         throw std::runtime_error("Error " + std::to_string(GetLastError()) + ": cannot start bash");
 }
 

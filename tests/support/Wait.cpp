@@ -4,6 +4,14 @@
 
 namespace {
 
+const DWORD kMainThread = GetCurrentThreadId();
+
+/// The application's hooks are for its own thread only.
+CWinApp* AppOfThisThread()
+{
+    return GetCurrentThreadId() == kMainThread ? AfxGetApp() : nullptr;
+}
+
 /// False when the queue was empty, or asks all loops to end.
 bool PumpOneMessage()
 {
@@ -14,7 +22,7 @@ bool PumpOneMessage()
         PostQuitMessage(static_cast<int>(message.wParam));
         return false;
     }
-    if (!AfxGetApp() || !AfxGetApp()->PreTranslateMessage(message)) {
+    if (CWinApp* app = AppOfThisThread(); !app || !app->PreTranslateMessage(message)) {
         TranslateMessage(&message);
         DispatchMessage(&message);
     }
@@ -29,8 +37,8 @@ void PumpMessages()
     constexpr int kMostMessages = 10'000;
     for (int count = 0; count < kMostMessages && PumpOneMessage(); ++count) {
     }
-    if (AfxGetApp())
-        AfxGetApp()->OnIdle();
+    if (CWinApp* app = AppOfThisThread())
+        app->OnIdle();
 }
 
 bool WaitFor(const std::function<bool()>& condition, std::chrono::milliseconds timeout)
