@@ -56,6 +56,7 @@ protected:
                 .On(WM_PAINT, [](Self& view) { return view.Default(); })
                 .On(WM_CREATE, &Self::OnCreate)
                 .On(WM_DESTROY, &Self::OnDestroy)
+                .On(WM_KEYDOWN, &Self::OnKeyDown)
                 .On(CFindReplaceDialog::NotifyMessage(), [](Self& view) { view.m_search.OnDialogButton(); })
                 // Wine's control does not count Cut, Delete, Undo and Redo as modifications by itself.
                 .ReflectedControl(EN_CHANGE, [](Self& view) { view.Edit().SetModify(true); })
@@ -101,6 +102,23 @@ private:
     {
         CloseFindDialog();
         this->Default();
+    }
+
+    /// Wine's control lets the caret stop between CR and LF, where typing tears the two apart and then crashes it.
+    void OnKeyDown()
+    {
+        constexpr int kLongestLineBreak = 3;
+        this->Default();
+        if (const WPARAM key = this->GetCurrentMessage().wParam; key == VK_LEFT || key == VK_RIGHT) {
+            for (int moved = 1; moved < kLongestLineBreak && SplitsLineBreak(); ++moved)
+                this->Default();
+        }
+    }
+
+    bool SplitsLineBreak() const
+    {
+        const TextRange selection = Edit().GetSel();
+        return Edit().IsInsideLineBreak(selection.start) || Edit().IsInsideLineBreak(selection.end);
     }
 
     void OnUpdateEditCommand(CCmdUI& ui)

@@ -207,3 +207,21 @@ TEST_F(RichEditView, TheDialogBelongsToOneViewAndGoesWithIt)
     }
     EXPECT_FALSE(findDialog.Exists());
 }
+
+TEST_F(RichEditView, TheCaretCrossesALineBreakInOneStep)
+{
+    for (const std::string lineBreak : {"\r\n", "\n", "\r\r\n"}) {
+        const std::pair<const char*, std::string> cases[] = {{"Down Left", "abx" + lineBreak + "cd"},
+                                                             {"End Right", "ab" + lineBreak + "xcd"},
+                                                             {"Right Right", "abx" + lineBreak + "cd"},
+                                                             {"Down Shift+Left Shift+Left", "axcd"},
+                                                             {"End Shift+Right Shift+Right", "abxd"}};
+        for (const auto& [keys, expected] : cases) {
+            CText document("ab" + lineBreak + "cd");
+            ShowWindow(GetParent(document.View()), SW_SHOW);
+            document.View().SetFocus();
+            PressKeys("Ctrl+Home "s + keys + " x");
+            EXPECT_EQ(document.Saved(), expected) << keys;
+        }
+    }
+}

@@ -18,28 +18,34 @@ using Clock = std::chrono::steady_clock;
 
 std::atomic<Clock::time_point> deadline = Clock::time_point::max();
 
-/// The file of the module that holds `address`, if that is one of ours, and the module's place in memory.
-std::pair<std::string, const char*> OwnModuleAt(const void* address)
+/// The file of the module that holds `address`, and the module's place in memory.
+std::pair<std::string, const char*> ModuleAt(const void* address)
 {
     HMODULE module = nullptr;
     char path[MAX_PATH] = "";
     if (GetModuleHandleEx(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS, static_cast<const char*>(address), &module))
         GetModuleFileName(module, path, sizeof path);
-    if (!std::string_view(path).starts_with(ProgramPath("")))
-        return {};
     return {path, reinterpret_cast<const char*>(module)};
 }
 
-/// Function, file and line of each address that lies in our own code.
+bool IsOurs(const void* address)
+{
+    return ModuleAt(address).first.starts_with(ProgramPath(""));
+}
+
+/// Function, file and line of each address that lies in our own code; the library of any other.
 std::string DescribeAddresses(std::span<void* const> addresses)
 {
     constexpr ptrdiff_t kTextSectionStart = 0x1000;
     constexpr const char* kProcessor = sizeof(void*) == 8 ? "x86_64" : "i686";
     std::ostringstream script;
     for (const void* address : addresses) {
-        if (const auto [path, base] = OwnModuleAt(address); base) {
+        const auto [path, base] = ModuleAt(address);
+        if (IsOurs(address)) {
             script << kProcessor << "-w64-mingw32-addr2line -Cfipse '" << LinuxPath(path) << "' -j .text " << std::hex
                    << static_cast<const char*>(address) - base - kTextSectionStart << '\n';
+        } else if (base) {
+            script << "echo 'in " << path.substr(path.rfind('\\') + 1) << "'\n";
         }
     }
     // The 32-bit addr2line drops the first character of a mangled name.
@@ -50,7 +56,7 @@ std::string DescribeAddresses(std::span<void* const> addresses)
 
 std::string DescribeStack(void* faultAddress)
 {
-    constexpr int kDepth = 24;
+    constexpr int kDepth = 48;
     void* addresses[1 + kDepth] = {faultAddress};
     const size_t count = CaptureStackBackTrace(1, kDepth, addresses + 1, nullptr);
     // A return address belongs to the line after the call.
@@ -98,7 +104,7 @@ LONG WINAPI OnFirstChance(EXCEPTION_POINTERS* exception)
 {
     const EXCEPTION_RECORD& record = *exception->ExceptionRecord;
     const bool isFault = (record.ExceptionCode & ERROR_SEVERITY_ERROR) == ERROR_SEVERITY_ERROR;
-    if (isFault && (!record.ExceptionAddress || OwnModuleAt(record.ExceptionAddress).second))
+    if (isFault && (!record.ExceptionAddress || IsOurs(record.ExceptionAddress)))
         return OnCrash(exception);
     return EXCEPTION_CONTINUE_SEARCH;
 }
