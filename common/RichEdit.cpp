@@ -81,12 +81,6 @@ bool CRichEdit::HasSelection() const
     return selection.end > selection.start;
 }
 
-bool CRichEdit::IsInsideLineBreak(int position) const
-{
-    const LRESULT start = SendMessage(EM_LINEINDEX, SendMessage(EM_EXLINEFROMCHAR, 0, position));
-    return position < GetTextLength() && position > start + SendMessage(EM_LINELENGTH, start);
-}
-
 CString CRichEdit::GetSelText() const
 {
     CString text;

@@ -29,8 +29,6 @@ public:
     TextRange GetSel() const;
     void SetSel(TextRange range) const;
     bool HasSelection() const;
-    /// Whether a position lies between the bytes of a line break.
-    bool IsInsideLineBreak(int position) const;
     CString GetSelText() const;
     void ReplaceSel(const char* text, bool canUndo = true) const { SendMessage(EM_REPLACESEL, canUndo, text); }
     void HideSelection(bool hide) const { SendMessage(EM_HIDESELECTION, hide); }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/RichEditCaret.h"
 #include "common/RichEditFile.h"
 #include "common/RichEditSearch.h"
 #include "framework/Archive.h"
@@ -104,21 +105,9 @@ private:
         this->Default();
     }
 
-    /// Wine's control lets the caret stop between CR and LF, where typing tears the two apart and then crashes it.
     void OnKeyDown()
     {
-        constexpr int kLongestLineBreak = 3;
-        this->Default();
-        if (const WPARAM key = this->GetCurrentMessage().wParam; key == VK_LEFT || key == VK_RIGHT) {
-            for (int moved = 1; moved < kLongestLineBreak && SplitsLineBreak(); ++moved)
-                this->Default();
-        }
-    }
-
-    bool SplitsLineBreak() const
-    {
-        const TextRange selection = Edit().GetSel();
-        return Edit().IsInsideLineBreak(selection.start) || Edit().IsInsideLineBreak(selection.end);
+        PressKeyWithCare(Edit(), this->GetCurrentMessage().wParam, [this] { this->Default(); });
     }
 
     void OnUpdateEditCommand(CCmdUI& ui)

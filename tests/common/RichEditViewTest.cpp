@@ -208,12 +208,16 @@ TEST_F(RichEditView, TheDialogBelongsToOneViewAndGoesWithIt)
     EXPECT_FALSE(findDialog.Exists());
 }
 
-TEST_F(RichEditView, TheCaretCrossesALineBreakInOneStep)
+TEST_F(RichEditView, TheCaretStopsOnlyWhereTextCanBeTyped)
 {
     for (const std::string lineBreak : {"\r\n", "\n", "\r\r\n"}) {
         const std::pair<const char*, std::string> cases[] = {{"Down Left", "abx" + lineBreak + "cd"},
                                                              {"End Right", "ab" + lineBreak + "xcd"},
-                                                             {"Right Right", "abx" + lineBreak + "cd"},
+                                                             {"Ctrl+Right", "abx" + lineBreak + "cd"},
+ {"Ctrl+Right Ctrl+Right", "ab" + lineBreak + "xcd"},
+ {"Right Space Home Ctrl+Shift+Right", "xb" + lineBreak + "cd"},
+ {"Down Ctrl+Right Ctrl+Right Right Backspace", "ab" + lineBreak + "cx"},
+ {"Right Right", "abx" + lineBreak + "cd"},
                                                              {"Down Shift+Left Shift+Left", "axcd"},
                                                              {"End Shift+Right Shift+Right", "abxd"}};
         for (const auto& [keys, expected] : cases) {

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <dlgs.h>
 #include <future>
 
 namespace {
@@ -132,12 +133,14 @@ bool RandomUser::IsBackInFrame() const
 /// If that cannot be done, the watchdog reports the windows that stay.
 void RandomUser::ReturnToFrame()
 {
-    Log("back to the frame");
     for (SetTestTimeout(kDefaultTestTimeout); !IsBackInFrame(); WaitUntilIdle()) {
-        if (const Window top = TopWindow(); IsInMenuOrMoving(top) || top == m_frame)
-            PressKeys("Esc");
-        else if (top)
-            PostMessage(top, WM_CLOSE, 0, 0);
+        if (const Window top = TopWindow(); IsInMenuOrMoving(top ? top : m_frame)) {
+            Press("Esc");
+        } else if (top && top != m_frame) {
+            Log("close \"" + top.Text() + '"');
+            // Cancelling the question whether to save would keep its window open.
+            GetDlgItem(top, IDNO) ? PostMessage(top, WM_COMMAND, IDNO, 0) : PostMessage(top, WM_CLOSE, 0, 0);
+        }
     }
 }
 
@@ -147,7 +150,8 @@ void RandomUser::TakeStep()
     if (!top)
         return;
     const std::string title = top.Text();
-    m_log << '[' << title << "] ";
+    if (std::exchange(m_lastTop, top) != top)
+        Log("in \"" + title + '"');
     if (std::ranges::count(m_habits.avoidedDialogs, title) > 0) {
         ReturnToFrame();
     } else if (IsInMenuOrMoving(top)) {
@@ -158,7 +162,12 @@ void RandomUser::TakeStep()
     } else {
         if (GetForegroundWindow() != top)
             SetForegroundWindow(top);
-        GetMenu(top) ? StepInFrame(top) : StepInDialog(top);
+        if (GetMenu(top))
+            StepInFrame(top);
+        else if (!top.Descendants("SHELLDLL_DefView").empty())
+            StepInFileDialog(top);
+        else
+            StepInDialog(top);
     }
 }
 
@@ -181,6 +190,16 @@ void RandomUser::StepInDialog(Window dialog)
              {1, [&] { Type(Pick(m_habits.texts)); }},
              {2, [&] { UseMouse(dialog); }},
              {6, [&] { UseControl(dialog); }}});
+}
+
+/// Wine's own code, which does not survive long names or random clicks: it only gets a name.
+void RandomUser::StepInFileDialog(Window dialog)
+{
+    constexpr size_t kLongestName = 40;
+    const std::string name = Pick(m_habits.texts).substr(0, kLongestName);
+    Log("name " + name);
+    SetDlgItemText(dialog, GetDlgItem(dialog, cmb13) ? cmb13 : edt1, name.c_str());
+    PostMessage(dialog, WM_COMMAND, name.empty() ? IDCANCEL : IDOK, 0);
 }
 
 void RandomUser::Press(const std::string& keys)
@@ -285,6 +304,7 @@ POINT RandomUser::PickPoint(Window window)
 
 void RandomUser::Log(const std::string& line)
 {
+    const std::lock_guard lock(m_logLock);
     m_log << line << std::endl;
 }
 

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <mutex>
 #include <random>
 
 /// Works the application of this process at random, from a thread of its own: keys, texts, the mouse and menu commands.
@@ -36,6 +37,8 @@ public:
 
     /// The commands that were seen in a menu and never given.
     std::vector<std::string> UntriedCommands() const;
+    /// For any thread.
+    void Log(const std::string& line);
 
 private:
     struct MenuCommand {
@@ -52,6 +55,7 @@ private:
     void TakeStep();
     void StepInFrame(Window frame);
     void StepInDialog(Window dialog);
+    void StepInFileDialog(Window dialog);
 
     void Press(const std::string& keys);
     void Type(const std::string& text);
@@ -60,7 +64,6 @@ private:
     void UseMouse(Window top);
     void UseControl(Window dialog);
     POINT PickPoint(Window window);
-    void Log(const std::string& line);
 
     int Below(size_t limit) { return static_cast<int>(m_random() % limit); }
     template <class Range>
@@ -77,7 +80,9 @@ private:
 
     Habits m_habits;
     std::mt19937 m_random;
+    std::mutex m_logLock;
     std::ofstream m_log;
     std::map<UINT, MenuCommand> m_commands;
     Window m_frame;
+    Window m_lastTop;
 };

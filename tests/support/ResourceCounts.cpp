@@ -1,6 +1,30 @@
 #include "support/ResourceCounts.h"
 
-#include "framework/Win32.h"
+#include "support/Window.h"
+
+#include <winternl.h>
+
+namespace {
+
+/// Wine loses a handle whenever it starts a Linux program or shows a file dialog.
+bool IsLostByWine(HANDLE handle)
+{
+    struct {
+        UNICODE_STRING name;
+        wchar_t room[MAX_PATH];
+    } object{};
+    NtQueryObject(handle, ObjectNameInformation, &object, sizeof object, nullptr);
+    const std::wstring_view name(object.name.Buffer, object.name.Length / sizeof(wchar_t));
+    return name.ends_with(L"\\bash") || name.ends_with(L"\\LastVisitedMRU");
+}
+
+/// Likewise the clipboard's window, whenever OLE is shut down.
+bool IsLostByWine(Window window)
+{
+    return window.ClassName() == "CLIPBRDWNDCLASS";
+}
+
+} // namespace
 
 ResourceCounts ResourceCounts::Take()
 {
@@ -16,12 +40,14 @@ ResourceCounts ResourceCounts::Take()
         counts.gdiObjects += GetObjectType(reinterpret_cast<HGDIOBJ>(value)) != 0;
     for (UINT_PTR value = kKernelHandleStep; value < kMostKernelHandles; value += kKernelHandleStep) {
         DWORD flags = 0;
-        counts.kernelHandles += GetHandleInformation(reinterpret_cast<HANDLE>(value), &flags) != FALSE;
+        const auto handle = reinterpret_cast<HANDLE>(value);
+        counts.kernelHandles += GetHandleInformation(handle, &flags) && !IsLostByWine(handle);
     }
     for (UINT_PTR value = kUserHandleStep; value < kMostUserHandles; value += kUserHandleStep) {
         DWORD process = 0;
-        GetWindowThreadProcessId(reinterpret_cast<HWND>(value), &process);
-        counts.windows += process == GetCurrentProcessId();
+        const Window window = reinterpret_cast<HWND>(value);
+        GetWindowThreadProcessId(window, &process);
+        counts.windows += process == GetCurrentProcessId() && !IsLostByWine(window);
         counts.menus += IsMenu(reinterpret_cast<HMENU>(value)) != FALSE;
     }
     return counts;

@@ -17,8 +17,12 @@
 namespace {
 
 constexpr int kUsualSteps = 600;
-/// After so many steps the program is started anew, on fresh files.
+/// After so many steps the files are replaced by fresh ones, behind the program's back.
 constexpr int kStepsPerRound = 300;
+
+// However long the run. These leave room for the panes that may be open, and for what Wine keeps after first use.
+constexpr ResourceCounts kMostWhileRunning{.kernelHandles = 105, .gdiObjects = 480, .windows = 90, .menus = 90};
+constexpr ResourceCounts kMostAfterwards{.kernelHandles = 90, .gdiObjects = 420, .windows = 0, .menus = 0};
 
 constexpr char kMakeFiles[] = R"(
     mkdir -p stock/{d,e}/{docs/deep/deeper,empty,'with blanks.dir'}
@@ -66,19 +70,39 @@ void __cdecl SpoilAndFree(void* memory)
 
 class RandomRun : public testing::Test {
 protected:
-    /// Starts the program, as often as the user ends it, and ends it after the steps.
-    void RunProgram(int steps)
+    /// Starts the program as often as the user ends it.
+    void TakeSteps(int steps)
     {
-        const Fence fence;
         while (steps > 0) {
-            SetCurrentDirectory(m_first.Path().c_str());
-            CFileManagerApp app;
-            ASSERT_TRUE(app.InitInstance());
-            steps -= m_user.Run(Window(*app.GetMainWnd()), steps);
-            if (CWnd* main = app.GetMainWnd())
-                main->DestroyWindow();
-            app.ExitInstance();
+            if (!m_app) {
+                SetCurrentDirectory(m_first.Path().c_str());
+                ASSERT_TRUE(m_app.emplace().InitInstance());
+            }
+            steps -= m_user.Run(Window(*m_app->GetMainWnd()), steps);
+            if (!m_app->GetMainWnd())
+                EndProgram();
         }
+    }
+
+    void EndProgram()
+    {
+        if (!m_app)
+            return;
+        if (CWnd* main = m_app->GetMainWnd())
+            main->DestroyWindow();
+        m_app->ExitInstance();
+        m_app.reset();
+    }
+
+    void ExpectAtMost(const ResourceCounts& most)
+    {
+        const ResourceCounts now = ResourceCounts::Take();
+        m_user.Log(FormatText("holds %d handles, %d GDI objects, %d windows, %d menus", now.kernelHandles,
+                              now.gdiObjects, now.windows, now.menus).Str());
+        EXPECT_LE(now.kernelHandles, most.kernelHandles);
+        EXPECT_LE(now.gdiObjects, most.gdiObjects);
+        EXPECT_LE(now.windows, most.windows);
+        EXPECT_LE(now.menus, most.menus);
     }
 
     int ChooseAnswer(const ShownMessageBox& box)
@@ -86,7 +110,7 @@ protected:
         EXPECT_THAT(box.text, testing::Not(testing::HasSubstr("internal error")));
         EXPECT_THAT(box.text, testing::Not(testing::HasSubstr("not enough memory")));
         EXPECT_NE(box.text, "");
-        std::printf("BOX %s\n", box.text.c_str());
+        m_user.Log("box " + box.text);
         // Mostly the first button, so that things get done; but seldom if that ends the program.
         constexpr int kOdds = 4;
         const bool asksToQuit = box.text.find("want to quit") != std::string::npos;
@@ -99,6 +123,7 @@ protected:
     const TestDrive m_second{'E', "e"};
     RandomUser m_user{FileManagerHabits()};
     std::mt19937 m_answers{static_cast<unsigned>(RandomUser::Seed())};
+    std::optional<CFileManagerApp> m_app;
 };
 
 TEST_F(RandomRun, NeitherCrashesNorHangsNorLeaks)
@@ -107,15 +132,31 @@ TEST_F(RandomRun, NeitherCrashesNorHangsNorLeaks)
     const AnyMessageBoxes boxes([&](const ShownMessageBox& box) { return ChooseAnswer(box); });
     Linux(kMakeFiles);
 
-    for (int steps = RandomUser::StepsToTake(kUsualSteps); steps > 0; steps -= kStepsPerRound) {
+    const Fence fence;
+    for (int steps = RandomUser::StepsToTake(kUsualSteps); steps > 0 && !HasFailure(); steps -= kStepsPerRound) {
         Linux(kRestock);
-        RunProgram(std::min(steps, kStepsPerRound));
-        const ResourceCounts now = ResourceCounts::Take();
-        std::printf("COUNTS %d %d %d %d\n", now.kernelHandles, now.gdiObjects, now.windows, now.menus);
-        std::fflush(stdout);
+        TakeSteps(std::min(steps, kStepsPerRound));
+        ExpectAtMost(kMostWhileRunning);
     }
+    EndProgram();
+    ExpectAtMost(kMostAfterwards);
     for (const std::string& command : m_user.UntriedCommands())
-        std::printf("UNTRIED %s\n", command.c_str());
+        m_user.Log("never given: " + command);
+}
+
+TEST(ResourceCounts, SeeEachKindOfLeak)
+{
+    const UniqueWindow first(CreateWindow(WC_STATIC, "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
+    const ResourceCounts before = ResourceCounts::Take();
+    const UniqueKernelObject event(CreateEvent(nullptr, FALSE, FALSE, nullptr));
+    const UniqueBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
+    const UniqueWindow child(CreateWindow(WC_STATIC, "", WS_CHILD, 0, 0, 0, 0, first.Get(), nullptr, nullptr, nullptr));
+    const UniqueMenu menu(CreatePopupMenu());
+    const ResourceCounts after = ResourceCounts::Take();
+    EXPECT_EQ(after.kernelHandles, before.kernelHandles + 1);
+    EXPECT_EQ(after.gdiObjects, before.gdiObjects + 1);
+    EXPECT_EQ(after.windows, before.windows + 1);
+    EXPECT_EQ(after.menus, before.menus + 1);
 }
 
 TEST(Fence, HidesAllButTheSandbox)
