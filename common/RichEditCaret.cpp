@@ -1,5 +1,6 @@
 #include "common/RichEditCaret.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -43,14 +44,24 @@ std::optional<int> StepOneCharacter(CRichEdit edit, const std::function<void()>&
     return after.start != before.start ? std::optional(after.start) : std::nullopt;
 }
 
+enum class CharKind { LineEnd, Blank, Word, Punctuation };
+
+CharKind KindAt(CRichEdit edit, int position)
+{
+    const char character = position < 0 ? '\0' : CharAt(edit, position);
+    if (character == '\r' || character == '\n' || character == '\0')
+        return CharKind::LineEnd;
+    if (character == ' ' || character == '\t')
+        return CharKind::Blank;
+    return IsCharAlphaNumeric(character) || character == '_' ? CharKind::Word : CharKind::Punctuation;
+}
+
 /// At the start of a word, and at either end of a line.
 bool IsWordStop(CRichEdit edit, int position)
 {
-    const auto isBlank = [](char character) { return character == ' ' || character == '\t'; };
-    const auto endsLine = [](char character) { return character == '\r' || character == '\n' || character == '\0'; };
-    const char previous = CharAt(edit, position - 1);
-    const char next = CharAt(edit, position);
-    return endsLine(previous) || endsLine(next) || (isBlank(previous) && !isBlank(next));
+    const CharKind previous = KindAt(edit, position - 1);
+    const CharKind next = KindAt(edit, position);
+    return previous == CharKind::LineEnd || next == CharKind::LineEnd || (next != previous && next != CharKind::Blank);
 }
 
 void StepOneWord(CRichEdit edit, const std::function<void()>& press)
@@ -82,4 +93,24 @@ void PressKeyWithCare(CRichEdit edit, WPARAM key, const std::function<void()>& p
 
     if (const int end = edit.GetTextLength(); edit.GetSel().start > end)
         edit.SetSel({end, end});
+}
+
+void DoubleClickWithCare(CRichEdit edit, const std::function<void()>& click)
+{
+    // The first click has placed the caret.
+    const int caret = std::min(edit.GetSel().start, edit.GetTextLength());
+    click();
+    // Or a drag would go on from where the control believes the word to end.
+    edit.SendMessage(WM_LBUTTONUP);
+
+    TextRange word{caret, caret};
+    if (KindAt(edit, caret) != CharKind::LineEnd)
+        ++word.end;
+    else if (KindAt(edit, caret - 1) != CharKind::LineEnd)
+        --word.start;
+    while (!IsWordStop(edit, word.start))
+        --word.start;
+    while (!IsWordStop(edit, word.end))
+        ++word.end;
+    edit.SetSel(word);
 }

@@ -4,7 +4,10 @@
 
 #include <functional>
 
-/// Lets a rich edit control handle a key, by calling `press` once or more, and keeps its caret out of the places
-/// where Wine's control would take it: between CR and LF, behind the end of the text, and, with Ctrl+Right on a line's
-/// last word, nowhere at all. Typing in any of them damages the text and then crashes the control.
+// Wine's rich edit control takes its caret between CR and LF, behind the end of the text, and, from the last word of
+// a line, to no place at all. Typing there damages the text and then crashes the control. These keep the caret out.
+
+/// Has the control handle a key, by calling `press` once or more.
 void PressKeyWithCare(CRichEdit edit, WPARAM key, const std::function<void()>& press);
+/// Has the control handle a double click, by calling `click`, and selects the word.
+void DoubleClickWithCare(CRichEdit edit, const std::function<void()>& click);

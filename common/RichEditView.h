@@ -58,6 +58,7 @@ protected:
                 .On(WM_CREATE, &Self::OnCreate)
                 .On(WM_DESTROY, &Self::OnDestroy)
                 .On(WM_KEYDOWN, &Self::OnKeyDown)
+                .On(WM_LBUTTONDBLCLK, [](Self& view) { DoubleClickWithCare(view.Edit(), [&] { view.Default(); }); })
                 .On(CFindReplaceDialog::NotifyMessage(), [](Self& view) { view.m_search.OnDialogButton(); })
                 // Wine's control does not count Cut, Delete, Undo and Redo as modifications by itself.
                 .ReflectedControl(EN_CHANGE, [](Self& view) { view.Edit().SetModify(true); })

@@ -229,3 +229,17 @@ TEST_F(RichEditView, TheCaretStopsOnlyWhereTextCanBeTyped)
         }
     }
 }
+
+TEST_F(RichEditView, ADoubleClickSelectsAWordAlsoAtTheEndOfALine)
+{
+    const std::pair<int, const char*> cases[] = {{1, "xtwo\r\n\r\na.bc"},   {5, "one x\r\n\r\na.bc"},
+                                                 {7, "one x\r\n\r\na.bc"},  {9, "one two\r\nx\r\na.bc"},
+                                                 {14, "one two\r\n\r\na.x"}};
+    for (const auto& [position, expected] : cases) {
+        CText document("one two\r\n\r\na.bc");
+        ShowWindow(GetParent(document.View()), SW_SHOW);
+        DoubleClickAt(Window(document.View()), document.Edit().PosFromChar(position) + CSize(1, 1));
+        PressKeys("x");
+        EXPECT_EQ(document.Saved(), expected) << position;
+    }
+}
