@@ -1,6 +1,5 @@
 #include "common/RichEditCaret.h"
 
-#include <algorithm>
 #include <array>
 
 namespace {
@@ -80,6 +79,12 @@ void StepOneWord(CRichEdit edit, const std::function<void()>& press)
     SetKeyboardState(keys.data());
 }
 
+void KeepCaretInText(CRichEdit edit)
+{
+    if (const int end = edit.GetTextLength(); edit.GetSel().start > end)
+        edit.SetSel({end, end});
+}
+
 } // namespace
 
 void PressKeyWithCare(CRichEdit edit, WPARAM key, const std::function<void()>& press)
@@ -90,15 +95,26 @@ void PressKeyWithCare(CRichEdit edit, WPARAM key, const std::function<void()>& p
         StepOneCharacter(edit, press);
     else
         press();
+    KeepCaretInText(edit);
+}
 
-    if (const int end = edit.GetTextLength(); edit.GetSel().start > end)
-        edit.SetSel({end, end});
+void SettleCaretAfterClick(CRichEdit edit, int y)
+{
+    KeepCaretInText(edit);
+    // A click right behind a line's last character puts the caret behind the line break.
+    int caret = edit.GetSel().start;
+    if (edit.HasSelection() || caret == 0 || KindAt(edit, caret - 1) != CharKind::LineEnd || edit.PosFromChar(caret).y <= y)
+        return;
+    do
+        --caret;
+    while (IsInsideLineBreak(edit, caret));
+    edit.SetSel({caret, caret});
 }
 
 void DoubleClickWithCare(CRichEdit edit, const std::function<void()>& click)
 {
     // The first click has placed the caret.
-    const int caret = std::min(edit.GetSel().start, edit.GetTextLength());
+    const int caret = edit.GetSel().start;
     click();
     // Or a drag would go on from where the control believes the word to end.
     edit.SendMessage(WM_LBUTTONUP);

@@ -9,5 +9,7 @@
 
 /// Has the control handle a key, by calling `press` once or more.
 void PressKeyWithCare(CRichEdit edit, WPARAM key, const std::function<void()>& press);
+/// To be called when the control has handled the release of the mouse button at height `y`.
+void SettleCaretAfterClick(CRichEdit edit, int y);
 /// Has the control handle a double click, by calling `click`, and selects the word.
 void DoubleClickWithCare(CRichEdit edit, const std::function<void()>& click);

@@ -58,6 +58,7 @@ protected:
                 .On(WM_CREATE, &Self::OnCreate)
                 .On(WM_DESTROY, &Self::OnDestroy)
                 .On(WM_KEYDOWN, &Self::OnKeyDown)
+                .template On<WM_LBUTTONUP>(&Self::OnLButtonUp)
                 .On(WM_LBUTTONDBLCLK, [](Self& view) { DoubleClickWithCare(view.Edit(), [&] { view.Default(); }); })
                 .On(CFindReplaceDialog::NotifyMessage(), [](Self& view) { view.m_search.OnDialogButton(); })
                 // Wine's control does not count Cut, Delete, Undo and Redo as modifications by itself.
@@ -109,6 +110,12 @@ private:
     void OnKeyDown()
     {
         PressKeyWithCare(Edit(), this->GetCurrentMessage().wParam, [this] { this->Default(); });
+    }
+
+    void OnLButtonUp(UINT, CPoint point)
+    {
+        this->Default();
+        SettleCaretAfterClick(Edit(), point.y);
     }
 
     void OnUpdateEditCommand(CCmdUI& ui)
