@@ -288,7 +288,7 @@ void RandomUser::UseControl(Window dialog)
         PressKeys("Home Shift+End");
         Type(Pick(m_habits.texts));
     } else {
-        Log("click " + Describe(control) + ' ' + control.Text().substr(0, MAX_PATH));
+        Log("click " + Describe(control));
         ClickAt(control, PickPoint(control));
     }
 }

@@ -5,6 +5,8 @@
 #include "support/Files.h"
 #include "support/Linux.h"
 
+#include "framework/Handle.h"
+
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -68,6 +70,31 @@ std::string DescribeStack(void* faultAddress)
     return DescribeAddresses({addresses, 1 + count});
 }
 
+/// Where a thread that hangs may be: the words on its stack that point into our code, stale ones among them.
+std::string DescribeStackOf(DWORD threadId)
+{
+    constexpr size_t kMostAddresses = 60;
+    const UniqueKernelObject thread(OpenThread(THREAD_ALL_ACCESS, FALSE, threadId));
+    CONTEXT context{.ContextFlags = CONTEXT_CONTROL};
+    SuspendThread(thread.Get());
+    if (!GetThreadContext(thread.Get(), &context))
+        return "";
+#ifdef _WIN64
+    auto* word = reinterpret_cast<void**>(context.Rsp);
+#else
+    auto* word = reinterpret_cast<void**>(context.Esp);
+#endif
+    MEMORY_BASIC_INFORMATION stack{};
+    VirtualQuery(word, &stack, sizeof stack);
+    std::vector<void*> addresses;
+    for (const void* end = static_cast<char*>(stack.BaseAddress) + stack.RegionSize;
+         word < end && addresses.size() < kMostAddresses; ++word) {
+        if (IsOurs(*word))
+            addresses.push_back(*word);
+    }
+    return DescribeAddresses(addresses);
+}
+
 void Report(const std::string& text)
 {
     std::fputs(text.c_str(), stdout);
@@ -117,13 +144,14 @@ void OnAbort(int)
     EndProgram();
 }
 
-void Watch(std::stop_token stop)
+void Watch(std::stop_token stop, DWORD testThread)
 {
     constexpr DWORD kPollMilliseconds = 15;
     for (; !stop.stop_requested(); Sleep(kPollMilliseconds)) {
         AnswerMessageBoxes();
         if (Clock::now() > deadline.load()) {
             ReportFailure("ran out of time. " + DescribeOpenWindows());
+            Report(DescribeStackOf(testThread));
             EndProgram();
         }
     }
@@ -136,7 +164,7 @@ void SetTestTimeout(std::chrono::seconds timeout)
     deadline = Clock::now() + timeout;
 }
 
-Watchdog::Watchdog() : m_thread(Watch)
+Watchdog::Watchdog() : m_thread(Watch, GetCurrentThreadId())
 {
     AddVectoredExceptionHandler(TRUE, OnFirstChance);
     SetUnhandledExceptionFilter(OnCrash);

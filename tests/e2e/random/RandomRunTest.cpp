@@ -16,7 +16,7 @@
 
 namespace {
 
-constexpr int kUsualSteps = 600;
+constexpr int kUsualSteps = 900;
 /// After so many steps the files are replaced by fresh ones, behind the program's back.
 constexpr int kStepsPerRound = 300;
 
@@ -149,7 +149,7 @@ TEST(ResourceCounts, SeeEachKindOfLeak)
     const UniqueWindow first(CreateWindow(WC_STATIC, "", 0, 0, 0, 0, 0, nullptr, nullptr, nullptr, nullptr));
     const ResourceCounts before = ResourceCounts::Take();
     const UniqueKernelObject event(CreateEvent(nullptr, FALSE, FALSE, nullptr));
-    const UniqueBrush brush(CreateSolidBrush(RGB(1, 2, 3)));
+    const UniqueHandle<HBITMAP, DeleteObject> bitmap(CreateBitmap(1, 1, 1, 1, nullptr));
     const UniqueWindow child(CreateWindow(WC_STATIC, "", WS_CHILD, 0, 0, 0, 0, first.Get(), nullptr, nullptr, nullptr));
     const UniqueMenu menu(CreatePopupMenu());
     const ResourceCounts after = ResourceCounts::Take();
