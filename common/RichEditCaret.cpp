@@ -103,7 +103,8 @@ void SettleCaretAfterClick(CRichEdit edit, int y)
     KeepCaretInText(edit);
     // A click right behind a line's last character puts the caret behind the line break.
     int caret = edit.GetSel().start;
-    if (edit.HasSelection() || caret == 0 || KindAt(edit, caret - 1) != CharKind::LineEnd || edit.PosFromChar(caret).y <= y)
+    if (edit.HasSelection() || caret == 0 || KindAt(edit, caret - 1) != CharKind::LineEnd ||
+        edit.PosFromChar(caret).y <= y)
         return;
     do
         --caret;

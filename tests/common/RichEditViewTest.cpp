@@ -211,15 +211,16 @@ TEST_F(RichEditView, TheDialogBelongsToOneViewAndGoesWithIt)
 TEST_F(RichEditView, TheCaretStopsOnlyWhereTextCanBeTyped)
 {
     for (const std::string lineBreak : {"\r\n", "\n", "\r\r\n"}) {
-        const std::pair<const char*, std::string> cases[] = {{"Down Left", "abx" + lineBreak + "cd"},
-                                                             {"End Right", "ab" + lineBreak + "xcd"},
-                                                             {"Ctrl+Right", "abx" + lineBreak + "cd"},
- {"Ctrl+Right Ctrl+Right", "ab" + lineBreak + "xcd"},
- {"Right Space Home Ctrl+Shift+Right", "xb" + lineBreak + "cd"},
- {"Down Ctrl+Right Ctrl+Right Right Backspace", "ab" + lineBreak + "cx"},
- {"Right Right", "abx" + lineBreak + "cd"},
-                                                             {"Down Shift+Left Shift+Left", "axcd"},
-                                                             {"End Shift+Right Shift+Right", "abxd"}};
+        const std::pair<const char*, std::string> cases[] = {
+            {"Down Left", "abx" + lineBreak + "cd"},
+            {"End Right", "ab" + lineBreak + "xcd"},
+            {"Ctrl+Right", "abx" + lineBreak + "cd"},
+            {"Ctrl+Right Ctrl+Right", "ab" + lineBreak + "xcd"},
+            {"Right Space Home Ctrl+Shift+Right", "xb" + lineBreak + "cd"},
+            {"Down Ctrl+Right Ctrl+Right Right Backspace", "ab" + lineBreak + "cx"},
+            {"Right Right", "abx" + lineBreak + "cd"},
+            {"Down Shift+Left Shift+Left", "axcd"},
+            {"End Shift+Right Shift+Right", "abxd"}};
         for (const auto& [keys, expected] : cases) {
             CText document("ab" + lineBreak + "cd");
             ShowWindow(GetParent(document.View()), SW_SHOW);
@@ -232,8 +233,10 @@ TEST_F(RichEditView, TheCaretStopsOnlyWhereTextCanBeTyped)
 
 TEST_F(RichEditView, ADoubleClickSelectsAWordAlsoAtTheEndOfALine)
 {
-    const std::pair<int, const char*> cases[] = {{1, "xtwo\r\n\r\na.bc"},   {5, "one x\r\n\r\na.bc"},
-                                                 {7, "one x\r\n\r\na.bc"},  {9, "one two\r\nx\r\na.bc"},
+    const std::pair<int, const char*> cases[] = {{1, "xtwo\r\n\r\na.bc"},
+                                                 {5, "one x\r\n\r\na.bc"},
+                                                 {7, "one x\r\n\r\na.bc"},
+                                                 {9, "one two\r\nx\r\na.bc"},
                                                  {14, "one two\r\n\r\na.x"}};
     for (const auto& [position, expected] : cases) {
         CText document("one two\r\n\r\na.bc");

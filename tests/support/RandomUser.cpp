@@ -16,8 +16,8 @@
 
 namespace {
 
-constexpr const char* kCommonKeys[] = {"Tab",      "Tab",   "Shift+Tab", "Ctrl+Tab",  "Up",     "Down",   "Down",
-                                       "Left",     "Right", "Home",      "End",       "PageUp", "Space",  "Enter",
+constexpr const char* kCommonKeys[] = {"Tab",      "Tab",   "Shift+Tab",  "Ctrl+Tab",  "Up",     "Down",   "Down",
+                                       "Left",     "Right", "Home",       "End",       "PageUp", "Space",  "Enter",
                                        "PageDown", "Esc",   "Shift+Down", "Backspace", "Delete", "Insert", "Ctrl+End"};
 constexpr const char* kMenuKeys[] = {"Down", "Down Down Down", "Up", "Up Up Up", "Left", "Right", "Enter", "Esc"};
 

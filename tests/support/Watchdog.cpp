@@ -53,7 +53,7 @@ std::string DescribeAddresses(std::span<void* const> addresses)
     // The 32-bit addr2line drops the first character of a mangled name.
     return RunLinux("{ :\n" + script.str() + "} | sed 's/^Z/_Z/' | " + kProcessor +
                     "-w64-mingw32-c++filt -n | grep -v -e '[?][?]' -e ' gtest' -e Watchdog.cpp -e 'std::_*invoke' "
-"-e MessageMapFor | uniq | cut -c-200")
+                    "-e MessageMapFor | uniq | cut -c-200")
         .output;
 }
 

@@ -1,5 +1,6 @@
 #include "resources/GuideIds.h"
 #include "support/Dialogs.h"
+#include "support/Files.h"
 #include "support/Input.h"
 #include "support/Program.h"
 #include "support/Wait.h"
@@ -33,6 +34,21 @@ TEST(Guide, OpensByF1AndServesAModalDialogAtItsTopic)
     ASSERT_SOON(shows("Make directory"));
     dialog.Close();
     ASSERT_SOON(main.IsEnabled());
+    ExpectMessageBox("", IDYES);
+    main.Close();
+    EXPECT_EQ(yk.WaitForExit(), 0u);
+}
+
+// Wine's rich edit control, in the guide's thread, sends a message to the thread that owns the clipboard.
+TEST(Guide, OpensAfterACopyInTheEditor)
+{
+    WriteTestFile("a.txt", "text");
+    const Program yk("yk.exe");
+    const Window main = yk.MainWindow();
+    PressKeys("End F4");
+    ASSERT_SOON(FocusedWindow().ClassName() == "RICHEDIT");
+    PressKeys("Ctrl+a Ctrl+c F1");
+    ASSERT_SOON(FindWindow(nullptr, "Yarrek Kovist Guide") && OpenWindows().size() == 2);
     ExpectMessageBox("", IDYES);
     main.Close();
     EXPECT_EQ(yk.WaitForExit(), 0u);

@@ -38,18 +38,73 @@ constexpr char kRestock[] = "chmod -R u+rwX d e; find d e -mindepth 1 -delete; c
 
 RandomUser::Habits FileManagerHabits()
 {
-    RandomUser::Habits habits{
-        .keys = {"Down Down", "Down Down Down Down", "End Up", "End Up Up Up", "Down Enter", "End Up Enter",
-                 "Down Insert Insert", "End Up Up Insert Insert", "Add", "Subtract", "Multiply", "Apps", "Alt",
-                 "Alt+n", "Alt+Enter", "Ctrl+Enter", "Ctrl+PageUp", "Ctrl+PageDown", "Ctrl+Up", "Ctrl+Down",
-                 "Ctrl+Left", "Ctrl+Right", "Ctrl+\\", "Shift+End", "End F3", "End Up F4", "End Up Up Up Alt+F3",
-                 "Down F5", "End Up F5", "End Up Up F6"},
-        .texts = {"", "a", "new", "*.*", "*.txt", "?*.b*;*.zip", "..", ".", "\\", "D:\\", "E:\\", "E:\\docs", "docs",
-                  "numbers.txt", "data.bin", "pack.zip", "D:\\pack.zip\\docs", "E:\\disk.img", "E:\\new\\x.zip",
-                  "Q:\\none", "0", "1", "12", "-1", "20000", "99999999999", "1/2/2003", "%s%n", "\"", "a|b<", "[(\\",
-                  "o.*e", "caf\xE9 & co", std::string(MAX_PATH, 'x')},
-        .lines = {"D:", "E:", "cd D:\\", "cd D:\\docs", "cd D:\\pack.zip", "cd D:\\pack.zip\\docs", "cd D:\\disk.img",
-                  "cd E:\\disk.img\\docs", "cd D:\\with blanks.dir", "cd ..", "md made", "rd empty", "dir"}};
+    RandomUser::Habits habits{.keys = {"Down Down",
+                                       "Down Down Down Down",
+                                       "End Up",
+                                       "End Up Up Up",
+                                       "Down Enter",
+                                       "End Up Enter",
+                                       "Down Insert Insert",
+                                       "End Up Up Insert Insert",
+                                       "Add",
+                                       "Subtract",
+                                       "Multiply",
+                                       "Apps",
+                                       "Alt",
+                                       "Alt+n",
+                                       "Alt+Enter",
+                                       "Ctrl+Enter",
+                                       "Ctrl+PageUp",
+                                       "Ctrl+PageDown",
+                                       "Ctrl+Up",
+                                       "Ctrl+Down",
+                                       "Ctrl+Left",
+                                       "Ctrl+Right",
+                                       "Ctrl+\\",
+                                       "Shift+End",
+                                       "End F3",
+                                       "End Up F4",
+                                       "End Up Up Up Alt+F3",
+                                       "Down F5",
+                                       "End Up F5",
+                                       "End Up Up F6"},
+                              .texts = {"",
+                                        "a",
+                                        "new",
+                                        "*.*",
+                                        "*.txt",
+                                        "?*.b*;*.zip",
+                                        "..",
+                                        ".",
+                                        "\\",
+                                        "D:\\",
+                                        "E:\\",
+                                        "E:\\docs",
+                                        "docs",
+                                        "numbers.txt",
+                                        "data.bin",
+                                        "pack.zip",
+                                        "D:\\pack.zip\\docs",
+                                        "E:\\disk.img",
+                                        "E:\\new\\x.zip",
+                                        "Q:\\none",
+                                        "0",
+                                        "1",
+                                        "12",
+                                        "-1",
+                                        "20000",
+                                        "99999999999",
+                                        "1/2/2003",
+                                        "%s%n",
+                                        "\"",
+                                        "a|b<",
+                                        "[(\\",
+                                        "o.*e",
+                                        "caf\xE9 & co",
+                                        std::string(MAX_PATH, 'x')},
+                              .lines = {"D:", "E:", "cd D:\\", "cd D:\\docs", "cd D:\\pack.zip",
+                                        "cd D:\\pack.zip\\docs", "cd D:\\disk.img", "cd E:\\disk.img\\docs",
+                                        "cd D:\\with blanks.dir", "cd ..", "md made", "rd empty", "dir"}};
     for (const char* layer : {"", "Shift+", "Ctrl+", "Alt+"}) {
         for (const char* key : {"F1", "F2", "F3", "F4", "F5", "F6", "F7", "F8", "F9", "F10"})
             habits.keys.push_back(std::string(layer) + key);
@@ -98,7 +153,8 @@ protected:
     {
         const ResourceCounts now = ResourceCounts::Take();
         m_user.Log(FormatText("holds %d handles, %d GDI objects, %d windows, %d menus", now.kernelHandles,
-                              now.gdiObjects, now.windows, now.menus).Str());
+                              now.gdiObjects, now.windows, now.menus)
+                       .Str());
         EXPECT_LE(now.kernelHandles, most.kernelHandles);
         EXPECT_LE(now.gdiObjects, most.gdiObjects);
         EXPECT_LE(now.windows, most.windows);

@@ -3,7 +3,8 @@
 void** Redirection::FindImport(const char* module, void* function)
 {
     auto* const base = reinterpret_cast<BYTE*>(GetModuleHandle(module));
-    const auto* headers = reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const auto* headers =
+        reinterpret_cast<IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
     const DWORD imports = headers->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT].VirtualAddress;
     for (auto* library = reinterpret_cast<IMAGE_IMPORT_DESCRIPTOR*>(base + imports); library->Name; ++library) {
         for (auto* slot = reinterpret_cast<void**>(base + library->FirstThunk); *slot; ++slot) {
