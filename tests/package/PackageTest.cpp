@@ -37,11 +37,12 @@ TEST_F(Package, HoldsStrippedProgramsWithAllThatTheyImport)
         done)"),
               "");
     EXPECT_EQ(Linux("cd My*; echo -n *.exe"), "QUIKVIEW.exe yk.exe yk_sched.exe");
-    EXPECT_THAT(ListTestFolder("My YK"),
-                testing::IsSupersetOf({"zlib1.dll", "AtStart.wav", "Daytime.wav", "Failed.wav", "Failure.wav",
-                                       "Nighttim.wav", "Success.wav", "licenses\\README.txt", "licenses\\LGPL-2.1.txt",
-                                       "licenses\\GPL-3.txt", "licenses\\gcc-mingw-w64-base.txt",
-                                       "licenses\\mingw-w64-common.txt", "licenses\\libz-mingw-w64.txt"}));
+    EXPECT_THAT(
+        ListTestFolder("My YK"),
+        testing::IsSupersetOf({"parlink32.dll", "MSVIEWUT.dll", "AtStart.wav", "Daytime.wav", "Failed.wav",
+                               "Failure.wav", "Nighttim.wav", "Success.wav", "licenses\\README.txt",
+                               "licenses\\LGPL-2.1.txt", "licenses\\GPL-3.txt", "licenses\\gcc-mingw-w64-base.txt",
+                               "licenses\\mingw-w64-common.txt", "licenses\\libz-mingw-w64.txt"}));
 }
 
 TEST_F(Package, TheFileManagerStartsAndFindsItsViewerAndTheScheduler)
