@@ -26,6 +26,15 @@ std::set<std::string> SoftwareKeys()
     return keys;
 }
 
+/// The status at which tools/sandbox starts afresh.
+constexpr int kNoDesktopStatus = 75;
+
+/// On a busy machine, Wine now and then starts a program without a desktop; no test with a window could pass then.
+bool CanCreateWindows()
+{
+    return static_cast<bool>(UniqueWindow(CreateWindow(WC_STATIC, "", WS_POPUP, 0, 0, 0, 0, {}, {}, {}, {})));
+}
+
 /// Gives each test an empty folder and an empty profile, and watches over it.
 class Isolation : public testing::EmptyTestEventListener {
     void OnTestStart(const testing::TestInfo&) override
@@ -53,6 +62,10 @@ int RunTestProgram(int argc, char** argv)
     if (!std::getenv("YK_SANDBOX")) {
         std::fputs("These tests change the registry and the drives. Run them with ./dev test.\n", stderr);
         return EXIT_FAILURE;
+    }
+    if (!CanCreateWindows()) {
+        std::fputs("Wine has no desktop for this program.\n", stderr);
+        return kNoDesktopStatus;
     }
     _setmode(_fileno(stdout), _O_BINARY);
     testing::InitGoogleMock(&argc, argv);

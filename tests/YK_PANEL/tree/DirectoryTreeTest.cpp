@@ -29,8 +29,14 @@ std::optional<HeldKeys> heldEscape;
 LRESULT CALLBACK PressEscWhenCounting(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_TREE_SCAN_COUNTER)
-        heldEscape.emplace("Esc");
+    if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_TREE_SCAN_COUNTER && !heldEscape) {
+        // When the new dialog gets the focus, the display tells Wine that no key is down, which may come after our
+        // press.
+        EXPECT_TRUE(WaitFor([] {
+            heldEscape.emplace("Esc");
+            return GetAsyncKeyState(VK_ESCAPE) < 0;
+        }));
+    }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
