@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -202,7 +203,16 @@ Window WaitForWindow(std::string_view title)
 
 Window FocusedWindow()
 {
-    GUITHREADINFO info{.cbSize = sizeof info};
-    GetGUIThreadInfo(0, &info);
-    return info.hwndFocus;
+    const auto look = [] {
+        GUITHREADINFO info{.cbSize = sizeof info};
+        GetGUIThreadInfo(0, &info);
+        return info.hwndFocus;
+    };
+    // While a program handles one key, the focus may pass through several windows. It answers only afterwards.
+    constexpr UINT kAnswerMilliseconds = 2000;
+    for (HWND focus = look();;) {
+        SendMessageTimeout(focus, WM_NULL, 0, 0, SMTO_NORMAL, kAnswerMilliseconds, nullptr);
+        if (const HWND before = std::exchange(focus, look()); focus == before)
+            return focus;
+    }
 }
