@@ -93,10 +93,12 @@ void AddMove(Events& events, Window window, POINT point)
                              .dwFlags = MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE}});
 }
 
+/// Each event repeats the place of the move before it: a late report from the display may have put the pointer back.
 void AddButtons(Events& events, std::initializer_list<DWORD> changes)
 {
+    const INPUT move = events.back();
     for (const DWORD flags : changes)
-        events.push_back({.type = INPUT_MOUSE, .mi = {.dwFlags = flags}});
+        events.emplace_back(move).mi.dwFlags |= flags;
 }
 
 /// Queues all events before any is handled: a handler may start a loop (a menu, a drag) that waits for the later ones.
