@@ -11,6 +11,8 @@
 #include "support/Linux.h"
 #include "util/MessageQueue.h"
 
+#include <cmath>
+
 namespace {
 
 /// A pane without a window, which has one object marked and proposes the folder "to".
@@ -86,7 +88,8 @@ BENCH_ROW(HostAppTest, "copy-large", 1.25)
 {
     Linux("head -c 512M /dev/urandom >large");
     const auto copyFile = [] { CopyFileA(TestPath("large").c_str(), TestPath("to\\large").c_str(), TRUE); };
-    AddRemark(FormatText("%.2f times CopyFile", MedianRatio({CopyLargeFile, copyFile, EmptyDestination, 3})).Str());
+    const double toCopyFile = MedianRatio({CopyLargeFile, copyFile, EmptyDestination, 3});
+    AddRemark(FormatText("%d%% of the time of CopyFile", std::lround(100 * toCopyFile)).Str());
     const double ratio = MedianRatio({CopyLargeFile, CopyByBareLoop, EmptyDestination});
     EmptyDestination();
     CopyLargeFile();

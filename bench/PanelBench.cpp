@@ -96,6 +96,6 @@ BENCH_ROW(BigDirectory, "panel-memory", 600)
     const double growth = BytesInUse() - shown;
     // Less than a byte for each entry is the system's own caches.
     EXPECT_LT(growth, kFileCount);
-    AddRemark(FormatText("bytes an entry; %.0f bytes more after %d rereads", growth, kRereads).Str());
+    AddRemark(FormatText("bytes an entry; %d bytes more after %d rereads", static_cast<int>(growth), kRereads).Str());
     return (shown - before) / kFileCount;
 }

@@ -170,6 +170,10 @@ TEST_F(Config, OpensFilesWithAProgramInAFolderWithBlanks)
     openWith.Item(IDOK).Click();
     EXPECT_SOON_EQ(Output("My Tools\\opened.txt"), '"' + second + "\"\r\n");
     EXPECT_EQ(CRegKey::Open(HKEY_CLASSES_ROOT, ".two").ReadString(nullptr), "one_auto_file");
+
+    // A new profile leaves the classes as they are.
+    for (const char* key : {".one", ".two", "one_auto_file"})
+        CRegKey::DeleteTree(HKEY_CLASSES_ROOT, key);
 }
 
 } // namespace
