@@ -5,8 +5,8 @@
 
 #include <optional>
 
-/// A file that an operation writes. Unless Commit succeeds it is removed again, and on a disk the file that it was to
-/// replace comes back. Every failure but that of Write has been told to the user.
+/// A file that an operation writes. Unless Commit succeeds it is removed again, and on a disk with room for both the
+/// file that it was to replace comes back. Every failure but that of Write has been told to the user.
 class CTargetFile {
 public:
     explicit CTargetFile(CUnknownObject& target) : m_target(target) {}
