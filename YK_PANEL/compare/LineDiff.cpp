@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
+#include <iterator>
 #include <span>
 #include <utility>
 
@@ -112,6 +113,8 @@ std::array<CLineDiff::Lines, 2> CLineDiff::Run(std::string first, std::string se
     SplitLines(diff.m_first, options);
     SplitLines(diff.m_second, options);
     diff.BuildClasses();
+    if (diff.MarkForcedChanges())
+        return {std::move(diff.m_first.lines), std::move(diff.m_second.lines)};
 
     const Point end{static_cast<int>(diff.m_first.lines.size()), static_cast<int>(diff.m_second.lines.size())};
     // Every diagonal, and one beyond at either side.
@@ -149,6 +152,36 @@ void CLineDiff::BuildClasses()
         for (const std::string_view line : text->folded)
             text->classes.push_back(table.ClassOf(line));
     }
+}
+
+/// A line whose like the other text lacks is changed in every script. When the other lines come in the same order in
+/// both texts, keeping all of them is the only shortest script, and the search is not needed: this is the case of texts
+/// in which lines have been rewritten in place, however many. In any other case the lonely lines stay in the search,
+/// since taking them out would move the others, and among equally short scripts the search's choice depends on where
+/// lines stand.
+bool CLineDiff::MarkForcedChanges()
+{
+    const std::size_t classCount =
+        std::max(std::ranges::max(m_first.classes), std::ranges::max(m_second.classes)) + std::size_t{1};
+    std::vector<bool> inFirst(classCount);
+    std::vector<bool> inSecond(classCount);
+    for (const int lineClass : m_first.classes)
+        inFirst[lineClass] = true;
+    for (const int lineClass : m_second.classes)
+        inSecond[lineClass] = true;
+
+    const auto shared = [](const std::vector<int>& classes, const std::vector<bool>& inOther) {
+        std::vector<int> kept;
+        std::ranges::copy_if(classes, std::back_inserter(kept), [&](int lineClass) { return inOther[lineClass]; });
+        return kept;
+    };
+    if (shared(m_first.classes, inSecond) != shared(m_second.classes, inFirst))
+        return false;
+    for (auto [text, inOther] : {std::pair{&m_first, &inSecond}, std::pair{&m_second, &inFirst}}) {
+        for (std::size_t line = 0; line < text->lines.size(); ++line)
+            text->lines[line].changed = !(*inOther)[text->classes[line]];
+    }
+    return true;
 }
 
 CLineDiff::Point CLineDiff::SlideForward(Point from, Point limit) const

@@ -43,7 +43,7 @@ private:
         Lines lines;
         /// What is compared of each line; lies in `characters`.
         std::vector<std::string_view> folded;
-        /// Equal lines, of either text, have the same number here.
+        /// Equal lines, of either text, have the same number here: 0 for the first that comes, and so on.
         std::vector<int> classes;
     };
 
@@ -51,6 +51,7 @@ private:
 
     static void SplitLines(Text& text, DiffOptions options);
     void BuildClasses();
+    bool MarkForcedChanges();
     void CompareSeq(Point low, Point high);
     Point MiddleSnake(Point low, Point high);
     Point SlideForward(Point from, Point limit) const;

@@ -2,9 +2,129 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <map>
 #include <random>
 
 namespace {
+
+/// The search as it was first written, plainly, for texts that need no folding: however the engine gets there, its
+/// answers must stay exactly these.
+class ReferenceDiff {
+public:
+    static std::array<CLineDiff::Lines, 2> Run(const std::string& first, const std::string& second)
+    {
+        ReferenceDiff diff;
+        std::map<std::string, int> classes;
+        for (int text = 0; text < 2; ++text) {
+            const std::string& characters = text == 0 ? first : second;
+            std::vector<int>& sequence = text == 0 ? diff.m_x : diff.m_y;
+            std::size_t start = 0;
+            for (;;) {
+                const std::size_t end = characters.find('\n', start);
+                std::size_t length = (end == std::string::npos ? characters.size() : end) - start;
+                if (end != std::string::npos && length > 0 && characters[end - 1] == '\r')
+                    --length;
+                diff.m_lines[text].push_back({static_cast<int>(start), static_cast<int>(length)});
+                sequence.push_back(classes.emplace(characters.substr(start, length), classes.size()).first->second);
+                if (end == std::string::npos)
+                    break;
+                start = end + 1;
+            }
+        }
+        const int n = static_cast<int>(diff.m_x.size());
+        const int m = static_cast<int>(diff.m_y.size());
+        diff.m_origin = m + 1;
+        diff.m_forward.resize(n + m + 3);
+        diff.m_backward.resize(n + m + 3);
+        diff.Compare(0, n, 0, m);
+        return {diff.m_lines[0], diff.m_lines[1]};
+    }
+
+private:
+    int& Forward(int diagonal) { return m_forward[diagonal + m_origin]; }
+    int& Backward(int diagonal) { return m_backward[diagonal + m_origin]; }
+
+    void Compare(int xoff, int xlim, int yoff, int ylim)
+    {
+        for (;;) {
+            while (xoff < xlim && yoff < ylim && m_x[xoff] == m_y[yoff])
+                ++xoff, ++yoff;
+            while (xlim > xoff && ylim > yoff && m_x[xlim - 1] == m_y[ylim - 1])
+                --xlim, --ylim;
+            if (xoff == xlim || yoff == ylim) {
+                for (int x = xoff; x < xlim; ++x)
+                    m_lines[0][x].changed = true;
+                for (int y = yoff; y < ylim; ++y)
+                    m_lines[1][y].changed = true;
+                return;
+            }
+            const auto [xmid, ymid] = MiddleSnake(xoff, xlim, yoff, ylim);
+            Compare(xoff, xmid, yoff, ymid);
+            xoff = xmid;
+            yoff = ymid;
+        }
+    }
+
+    std::pair<int, int> MiddleSnake(int xoff, int xlim, int yoff, int ylim)
+    {
+        const int dmin = xoff - ylim;
+        const int dmax = xlim - yoff;
+        const int fmid = xoff - yoff;
+        const int bmid = xlim - ylim;
+        int fmin = fmid;
+        int fmax = fmid;
+        int bmin = bmid;
+        int bmax = bmid;
+        const bool odd = (fmid - bmid) % 2 != 0;
+        Forward(fmid) = xoff;
+        Backward(bmid) = xlim;
+        for (;;) {
+            fmin > dmin ? Forward(--fmin - 1) = -1 : ++fmin;
+            fmax < dmax ? Forward(++fmax + 1) = -1 : --fmax;
+            for (int d = fmax; d >= fmin; d -= 2) {
+                int x = Forward(d - 1) >= Forward(d + 1) ? Forward(d - 1) + 1 : Forward(d + 1);
+                int y = x - d;
+                while (x < xlim && y < ylim && m_x[x] == m_y[y])
+                    ++x, ++y;
+                Forward(d) = x;
+                if (odd && bmin <= d && d <= bmax && Backward(d) <= x)
+                    return {x, y};
+            }
+            bmin > dmin ? Backward(--bmin - 1) = INT_MAX : ++bmin;
+            bmax < dmax ? Backward(++bmax + 1) = INT_MAX : --bmax;
+            for (int d = bmax; d >= bmin; d -= 2) {
+                int x = Backward(d - 1) < Backward(d + 1) ? Backward(d - 1) : Backward(d + 1) - 1;
+                int y = x - d;
+                while (x > xoff && y > yoff && m_x[x - 1] == m_y[y - 1])
+                    --x, --y;
+                Backward(d) = x;
+                if (!odd && fmin <= d && d <= fmax && x <= Forward(d))
+                    return {x, y};
+            }
+        }
+    }
+
+    std::vector<int> m_x;
+    std::vector<int> m_y;
+    std::vector<int> m_forward;
+    std::vector<int> m_backward;
+    int m_origin = 0;
+    CLineDiff::Lines m_lines[2];
+};
+
+/// Every line as place, length and mark, which is all that the window shows of a result.
+std::string Describe(const std::array<CLineDiff::Lines, 2>& result)
+{
+    std::string description;
+    for (const CLineDiff::Lines& lines : result) {
+        for (const CDiffLine& line : lines)
+            description +=
+                std::to_string(line.offset) + ',' + std::to_string(line.length) + (line.changed ? "* " : " ");
+        description += "| ";
+    }
+    return description;
+}
 
 /// For each text a character a line: '*' when it is changed, else '.'.
 std::string Marks(const std::string& first, const std::string& second, DiffOptions options = {})
@@ -65,6 +185,52 @@ TEST(LineDiff, LeavesALongestCommonSubsequence)
         const std::string common = Unchanged(first, firstLines);
         ASSERT_EQ(common, Unchanged(second, secondLines)) << first << " " << second;
         ASSERT_EQ(common.size(), LongestCommonSubsequence(first, second)) << first << " " << second;
+    }
+}
+
+TEST(LineDiff, ChoosesAsTheReferenceDoes)
+{
+    std::mt19937 random(2);
+    const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
+    // Lines drawn from a few that both texts may have, and some that only one of them has.
+    const auto someLines = [&](int side, int longest, int alphabet) {
+        std::vector<std::string> lines(below(longest + 1));
+        for (std::string& line : lines)
+            line = below(4) == 0 ? std::to_string(side) + "only" + std::to_string(below(3))
+                                 : std::string(below(alphabet), 'a');
+        return lines;
+    };
+    const auto join = [&](const std::vector<std::string>& lines) {
+        std::string text;
+        for (std::size_t line = 0; line < lines.size(); ++line) {
+            text += lines[line];
+            if (line + 1 < lines.size() || below(2))
+                text += below(2) ? "\n" : "\r\n";
+        }
+        return text;
+    };
+    for (int round = 0; round < 20000; ++round) {
+        const int longest = round % 5 ? 12 : 60;
+        const int alphabet = 1 + below(5);
+        const std::vector<std::string> first = someLines(1, longest, alphabet);
+        std::vector<std::string> second = someLines(2, longest, alphabet);
+        if (round % 7 == 1) {
+            second.assign(below(longest + 1), "a");
+        } else if (round % 3 == 0) {
+            // The first text with lines rewritten, and now and then one more or one less.
+            second = first;
+            for (std::string& line : second)
+                line = below(3) == 0 ? "2only" + std::to_string(below(3)) : line;
+            if (!second.empty() && below(2))
+                second.insert(second.begin() + below(second.size()), std::string(below(alphabet), 'a'));
+            if (!second.empty() && below(2))
+                second.erase(second.begin() + below(second.size()));
+        }
+        const std::string firstText = join(first);
+        const std::string secondText = join(second);
+        ASSERT_EQ(Describe(CLineDiff::Run(firstText, secondText, {.matchCase = true})),
+                  Describe(ReferenceDiff::Run(firstText, secondText)))
+            << firstText << "|" << secondText;
     }
 }
 
