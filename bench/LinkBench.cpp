@@ -41,3 +41,27 @@ BENCH_ROW(HostAppTest, "link-overhead", 1.1)
     EXPECT_TRUE(ReadTestFile("copy.bin") == data);
     return static_cast<double>(after - before) / kFileSize;
 }
+
+// A line that damages one byte in 5,000 against the same line when it is clean, in time for the same copy.
+BENCH_ROW(HostAppTest, "link-noise", 2)
+{
+    constexpr size_t kNoisyFileSize = 256 * 1024;
+    constexpr unsigned kDamagedOneIn = 5'000;
+    Cable cable(Cable::Line::Noisy, 0);
+    const LinkedProgram otherPc(Cable::kFarPort);
+    UseLinkPort(Cable::kNearPort);
+    EXPECT_SOON(GetTheLink()->CheckLink(nullptr, 0));
+
+    const std::string data = RandomBytes(kNoisyFileSize);
+    const auto copy = [&](unsigned damagedOneIn) {
+        cable.SetDamage(damagedOneIn);
+        WriteToOtherPc("copy.bin", data);
+    };
+    const double ratio = MedianRatio({.ours = [&] { copy(kDamagedOneIn); },
+                                      .baseline = [&] { copy(0); },
+                                      .reset = [] { DeleteFileA("copy.bin"); },
+                                      .rounds = 3});
+    GetTheLink()->CloseLink();
+    EXPECT_TRUE(ReadTestFile("copy.bin") == data);
+    return ratio;
+}

@@ -4,20 +4,29 @@
 
 namespace {
 
-/// Of every 20,000 bytes, on average, one is changed and one is lost.
+/// The file "damage" says how many bytes there are for one that is changed and one that is lost; 0 for none.
 constexpr char kNoise[] = R"(perl -e 'srand 1; while (sysread STDIN, $_, 4096) {
-    substr($_, rand length, 1) ^= "\x10" if rand 20000 < length;
-    substr($_, rand length, 1) = "" if rand 20000 < length;
+    if (open my $file, "<", "damage") { $rate = <$file> }
+    if ($rate > 0) {
+        substr($_, rand length, 1) ^= "\x10" if rand $rate < length;
+        substr($_, rand length, 1) = "" if rand $rate < length;
+    }
     syswrite STDOUT, $_ }')";
 
 } // namespace
 
-Cable::Cable(Line line) : m_line(line)
+Cable::Cable(Line line, unsigned damagedOneIn) : m_line(line)
 {
     Linux(R"(mkdir cable; mkfifo cable/back
         ln -sfT "$PWD/cable/near" "$WINEPREFIX/dosdevices/com1"
         ln -sfT "$PWD/cable/far" "$WINEPREFIX/dosdevices/com2")");
+    SetDamage(damagedOneIn);
     Join();
+}
+
+void Cable::SetDamage(unsigned damagedOneIn)
+{
+    Linux("echo " + std::to_string(2 * damagedOneIn) + " >cable/damage.new; mv cable/damage.new cable/damage");
 }
 
 void Cable::Cut()

@@ -12,8 +12,13 @@ public:
     static constexpr char kFarPort[] = "COM2";
 
     enum class Line { Clean, Noisy };
+    /// On a noisy line, one byte in this many is damaged: half of them are changed, the other half lost.
+    static constexpr unsigned kNoisyLineDamage = 10'000;
 
-    explicit Cable(Line line = Line::Clean);
+    explicit Cable(Line line = Line::Clean, unsigned damagedOneIn = kNoisyLineDamage);
+
+    /// Changes how noisy a noisy line is from now on; 0 makes it clean.
+    void SetDamage(unsigned damagedOneIn);
 
     /// Both ports go away, like adapters that are pulled out, and come back.
     void Cut();

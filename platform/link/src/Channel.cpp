@@ -9,9 +9,14 @@ constexpr size_t kWindow = 8;
 /// A peer that sends more than its user collects gets no acknowledgement, and so has to wait.
 constexpr size_t kMostWaitingPackets = 16;
 constexpr auto kKeepAlivePeriod = 200ms;
+/// After this many repeats in a row the longest repeat time is reached anyway.
+constexpr int kMostBackOff = 4;
+
+/// A line's thread looks at its channel about this often while nothing comes in.
+constexpr auto kShortestRepeatTime = 20ms;
 
 /// Allows for the frames that lie in the buffers of the two ports.
-std::chrono::milliseconds RepeatTime(unsigned baud)
+std::chrono::milliseconds LongestRepeatTime(unsigned baud)
 {
     constexpr int kBitsPerByte = 10;
     constexpr int kBufferedBits = 4 * LineFrame::kMaxData * kBitsPerByte;
@@ -20,7 +25,9 @@ std::chrono::milliseconds RepeatTime(unsigned baud)
 
 } // namespace
 
-CChannel::CChannel(uint32_t session, unsigned baud) : m_session(session), m_repeatAfter(RepeatTime(baud)) {}
+CChannel::CChannel(uint32_t session, unsigned baud) : m_session(session), m_longestRepeatTime(LongestRepeatTime(baud))
+{
+}
 
 void CChannel::Receive(ByteSpan bytes, Time now)
 {
@@ -52,25 +59,101 @@ bool CChannel::IsFromPeer(const LineFrame& frame)
 void CChannel::TakeAcknowledgement(uint16_t expected, Time now)
 {
     const size_t count = static_cast<uint16_t>(expected - m_firstOutgoing);
-    if (count == 0 || count > m_outgoing.size())
+    if (count == 0) {
+        // The peer answers every frame at once, and the line keeps their order. So an answer that takes nothing off,
+        // beyond those that the frames sent before the last repeat may give, says that the first frame was lost.
+        if (m_sentCount > 0 && ++m_duplicates > m_duplicatesExplained)
+            RepeatFirst();
         return;
+    }
+    if (count > m_outgoing.size())
+        return;
+    // Only a frame sent once tells how long the answer takes.
+    if (const OutgoingFrame& last = m_outgoing[count - 1]; last.firstSent && !last.isRepeated)
+        NoteRoundTrip(now - *last.firstSent);
     m_outgoing.erase(m_outgoing.begin(), m_outgoing.begin() + count);
     m_firstOutgoing = expected;
     m_sentCount -= std::min(count, m_sentCount);
-    m_repeatAt = now + m_repeatAfter;
+    m_duplicates = m_duplicatesExplained = 0;
+    m_backOff = 0;
+    m_repeatAt = now + RepeatTime();
     m_lastProgress = now;
+    if (m_recoveryEnd) {
+        // The peer keeps what comes after a lost frame, and the repeat came after all that was sent before it.
+        // Stopping short of that means another frame was lost.
+        const uint16_t missing = static_cast<uint16_t>(*m_recoveryEnd - expected);
+        m_recoveryEnd.reset();
+        if (missing > 0 && missing <= m_sentCount)
+            RepeatFirst();
+    }
+}
+
+void CChannel::RepeatFirst()
+{
+    m_repeatFirst = true;
+    m_recoveryEnd = static_cast<uint16_t>(m_firstOutgoing + m_sentCount);
+}
+
+void CChannel::NoteRoundTrip(std::chrono::steady_clock::duration time)
+{
+    if (!m_roundTrip) {
+        m_roundTrip = time;
+        m_roundTripSpread = time / 2;
+        return;
+    }
+    const auto difference = time > *m_roundTrip ? time - *m_roundTrip : *m_roundTrip - time;
+    m_roundTripSpread = (3 * m_roundTripSpread + difference) / 4;
+    *m_roundTrip = (7 * *m_roundTrip + time) / 8;
+}
+
+/// How long to wait for an acknowledgement before the frames under way are sent again: what they usually take, with
+/// room for how much that varies, longer after each time that was not enough.
+std::chrono::steady_clock::duration CChannel::RepeatTime() const
+{
+    if (!m_roundTrip)
+        return m_longestRepeatTime;
+    const auto usual = std::clamp<std::chrono::steady_clock::duration>(*m_roundTrip + 4 * m_roundTripSpread,
+                                                                       kShortestRepeatTime, m_longestRepeatTime);
+    return std::min<std::chrono::steady_clock::duration>(usual * (1 << m_backOff), m_longestRepeatTime);
 }
 
 void CChannel::TakeData(const LineFrame& frame, Time now)
 {
     // A repeated frame is answered too: the first answer may be what was lost.
     m_nextFrameAt = {};
-    if (frame.sequence != m_expected || m_packets.size() >= kMostWaitingPackets)
+    const uint16_t ahead = static_cast<uint16_t>(frame.sequence - m_expected);
+    if (ahead >= kWindow)
         return;
+    if (ahead > 0) {
+        m_early.insert_or_assign(frame.sequence, frame.data);
+        return;
+    }
+    if (Accept(frame.data, now))
+        AcceptEarlyFrames(now);
+}
+
+/// False when the user has too many packets waiting: the peer then has to repeat the frame.
+bool CChannel::Accept(const Bytes& data, Time now)
+{
+    if (m_packets.size() >= kMostWaitingPackets)
+        return false;
     ++m_expected;
     m_lastProgress = now;
-    ByteWriter(m_incoming).WriteBytes(frame.data);
+    ByteWriter(m_incoming).WriteBytes(data);
     CollectPackets();
+    return true;
+}
+
+void CChannel::AcceptEarlyFrames(Time now)
+{
+    for (auto next = m_early.find(m_expected); next != m_early.end(); next = m_early.find(m_expected)) {
+        if (!Accept(next->second, now))
+            return;
+        m_early.erase(next);
+    }
+    // What is left lies behind a gap that the peer has to fill first, or was overtaken by repeats.
+    std::erase_if(m_early,
+                  [this](const auto& entry) { return static_cast<uint16_t>(entry.first - m_expected) >= kWindow; });
 }
 
 void CChannel::CollectPackets()
@@ -88,19 +171,37 @@ void CChannel::CollectPackets()
 
 Bytes CChannel::TakeOutput(Time now)
 {
-    if (now >= m_repeatAt)
-        m_sentCount = 0;
+    if (now >= m_repeatAt && m_sentCount > 0) {
+        m_sentCount = m_duplicates = m_duplicatesExplained = 0;
+        m_repeatFirst = false;
+        m_recoveryEnd.reset();
+        m_backOff = std::min(m_backOff + 1, kMostBackOff);
+    }
 
     LineFrame frame{.from = m_session, .to = m_peer, .expected = m_expected};
-    if (m_connected && m_sentCount < std::min(kWindow, m_outgoing.size())) {
+    if (m_connected && m_repeatFirst && !m_outgoing.empty()) {
+        m_repeatFirst = false;
+        m_duplicatesExplained = m_sentCount - 1;
+        frame.sequence = m_firstOutgoing;
+        frame.data = NoteSending(m_outgoing.front(), now);
+        m_repeatAt = now + RepeatTime();
+    } else if (m_connected && m_sentCount < std::min(kWindow, m_outgoing.size())) {
         frame.sequence = static_cast<uint16_t>(m_firstOutgoing + m_sentCount);
-        frame.data = m_outgoing[m_sentCount++];
-        m_repeatAt = now + m_repeatAfter;
+        frame.data = NoteSending(m_outgoing[m_sentCount++], now);
+        m_repeatAt = now + RepeatTime();
     } else if (now < m_nextFrameAt) {
         return {};
     }
     m_nextFrameAt = now + kKeepAlivePeriod;
     return EncodeFrame(frame);
+}
+
+const Bytes& CChannel::NoteSending(OutgoingFrame& frame, Time now)
+{
+    frame.isRepeated = frame.firstSent.has_value();
+    if (!frame.isRepeated)
+        frame.firstSent = now;
+    return frame.data;
 }
 
 void CChannel::Send(const LinePacket& packet)
@@ -109,7 +210,7 @@ void CChannel::Send(const LinePacket& packet)
     ByteWriter(bytes).WriteU16(packet.command).WriteU16(packet.data.size()).WriteBytes(packet.data);
     for (ByteReader reader(bytes); reader.Remaining() > 0;) {
         const ByteSpan piece = reader.ReadBytes(std::min(reader.Remaining(), LineFrame::kMaxData));
-        m_outgoing.emplace_back(piece.begin(), piece.end());
+        m_outgoing.push_back({Bytes(piece.begin(), piece.end())});
     }
 }
 
@@ -117,5 +218,6 @@ LinePacket CChannel::TakePacket()
 {
     LinePacket packet = std::move(m_packets.front());
     m_packets.pop_front();
+    AcceptEarlyFrames(m_lastProgress);
     return packet;
 }

@@ -94,6 +94,36 @@ TEST_F(Channel, DeliversOnceAndInOrderOverALineThatDamagesLosesAndRepeats)
     EXPECT_TRUE(m_left->IsAllDelivered() && m_right->IsAllDelivered());
 }
 
+TEST_F(Channel, KeepsMoreThanHalfItsSpeedOnALineThatDamagesOneByteIn5000)
+{
+    const auto bytesMovedIn = [this](std::chrono::seconds time, unsigned damagedOneIn) {
+        std::mt19937 random(1);
+        m_line = [&](Bytes bytes) {
+            for (uint8_t& byte : bytes) {
+                if (damagedOneIn > 0 && random() % damagedOneIn == 0)
+                    byte ^= 0x10;
+            }
+            return bytes;
+        };
+        m_left.emplace(m_left->IsConnected() ? 5 : 3, kBaud);
+        m_right.emplace(m_right->IsConnected() ? 6 : 4, kBaud);
+        Run(1s);
+        for (int packet = 0; packet < 200; ++packet)
+            m_left->Send({1, Random(32'767, packet)});
+        size_t moved = 0;
+        for (const auto end = m_now + time; m_now < end;) {
+            Run(100ms);
+            for (; m_right->HasPacket(); m_right->TakePacket())
+                moved += 32'767;
+        }
+        return moved;
+    };
+    const size_t clean = bytesMovedIn(30s, 0);
+    const size_t noisy = bytesMovedIn(30s, 5'000);
+    EXPECT_GT(clean, 1'000'000u);
+    EXPECT_GT(noisy, clean / 2) << clean;
+}
+
 TEST_F(Channel, HoldsAFloodBackAndCountsBeyondSixteenBits)
 {
     constexpr unsigned kCount = 66'000;

@@ -4,6 +4,8 @@
 
 #include <chrono>
 #include <deque>
+#include <map>
+#include <optional>
 
 struct LinePacket {
     uint16_t command = 0;
@@ -40,23 +42,45 @@ public:
 private:
     bool IsFromPeer(const LineFrame& frame);
     void TakeAcknowledgement(uint16_t expected, Time now);
+    void RepeatFirst();
+    void NoteRoundTrip(std::chrono::steady_clock::duration time);
+    std::chrono::steady_clock::duration RepeatTime() const;
     void TakeData(const LineFrame& frame, Time now);
+    bool Accept(const Bytes& data, Time now);
+    void AcceptEarlyFrames(Time now);
     void CollectPackets();
 
     const uint32_t m_session;
-    const std::chrono::milliseconds m_repeatAfter;
+    struct OutgoingFrame {
+        Bytes data;
+        std::optional<Time> firstSent;
+        bool isRepeated = false;
+    };
+
+    static const Bytes& NoteSending(OutgoingFrame& frame, Time now);
+
+    const std::chrono::milliseconds m_longestRepeatTime;
     uint32_t m_peer = 0;
     bool m_connected = false;
     CFrameDecoder m_decoder;
 
-    std::deque<Bytes> m_outgoing; // The data of the frames not yet acknowledged.
-    uint16_t m_firstOutgoing = 0; // The number of the first of them.
-    size_t m_sentCount = 0;       // How many of them have gone out since the last repeat.
+    std::deque<OutgoingFrame> m_outgoing;  // The frames not yet acknowledged.
+    uint16_t m_firstOutgoing = 0;          // The number of the first of them.
+    size_t m_sentCount = 0;                // How many of them have gone out since the last repeat.
+    bool m_repeatFirst = false;            // The first of them is due again, before any other.
+    std::optional<uint16_t> m_recoveryEnd; // While a loss is being mended: the number after the last frame sent then.
+    size_t m_duplicates = 0;               // Answers that have taken none of them off.
+    size_t m_duplicatesExplained = 0;      // How many of those the frames sent before the last repeat may give.
     Time m_repeatAt;
+    // How long a frame takes until it is acknowledged, and how much that varies, once it has been seen.
+    std::optional<std::chrono::steady_clock::duration> m_roundTrip;
+    std::chrono::steady_clock::duration m_roundTripSpread{};
+    int m_backOff = 0;  // How often the repeat time has doubled since the last acknowledgement.
     Time m_nextFrameAt; // When a frame is due even without data.
 
     uint16_t m_expected = 0;
-    Bytes m_incoming; // The beginning of a packet.
+    std::map<uint16_t, Bytes> m_early; // Frames that came after one that was lost, by number.
+    Bytes m_incoming;                  // The beginning of a packet.
     std::deque<LinePacket> m_packets;
 
     Time m_lastHeard;
