@@ -27,6 +27,8 @@ protected:
         std::function<void()> prepare;
         std::function<void()> operate;
         std::function<bool()> check;
+        /// What the operation says when nothing fails, if its work is to refuse.
+        std::string refusal;
     };
 
     void Run(const Scenario& scenario)
@@ -133,6 +135,11 @@ protected:
     }
 
 private:
+    static bool IsDone(const Scenario& scenario, const std::string& told)
+    {
+        return scenario.check() && told.find(scenario.refusal) != std::string::npos;
+    }
+
     unsigned FailEachCall(const Scenario& scenario)
     {
         for (unsigned failing = 1; !HasFailure(); ++failing) {
@@ -146,9 +153,10 @@ private:
                 scenario.operate();
             }
             const std::string told = Told();
-            EXPECT_TRUE(scenario.check() || !told.empty()) << "the failure was not told";
+            EXPECT_TRUE(IsDone(scenario, told) || !told.empty()) << "the failure was not told";
             if (calls < failing) {
-                EXPECT_EQ(told, "");
+                EXPECT_TRUE(IsDone(scenario, told));
+                EXPECT_EQ(told.empty(), scenario.refusal.empty()) << told;
                 return failing;
             }
         }
@@ -164,8 +172,9 @@ private:
             user.cancelAtPoll = poll;
             scenario.operate();
             const bool wasCancelled = user.polls >= poll;
-            EXPECT_EQ(scenario.check(), !wasCancelled);
-            EXPECT_EQ(Told(), "");
+            const std::string told = Told();
+            EXPECT_EQ(IsDone(scenario, told), !wasCancelled);
+            EXPECT_EQ(told.empty(), wasCancelled || scenario.refusal.empty()) << told;
             if (!wasCancelled)
                 return poll;
         }
@@ -267,6 +276,41 @@ TEST_F(Sweep, Merge)
              EXPECT_TRUE(isMerged || (Has(output, "big.bin", "old") && ReadTree("to") == pieces));
              return isMerged && ReadTree("to").empty();
          }});
+}
+
+TEST_F(Sweep, MergeOfAPieceThatChangesLength)
+{
+    Tree pieces = MakePieces();
+    const CSplitFileHeader header = ReadPieceHeader(*Node("to\\big.003")->Object()).value();
+    Tree changed = pieces;
+    changed["big.002"].resize(changed["big.002"].size() - 1000);
+    changed["big.003"] += std::string(1000, '\0');
+    Run({[&] {
+             WriteTree("to", pieces);
+             Clear("from");
+             WriteTestFile("from\\big.bin", "old");
+         },
+         [&] {
+             // Once the first piece is in, the second hands bytes on to the last, as if the set were being copied in.
+             user.whileShowing = [](const CString& source) {
+                 if (source.EndsWith("BIG.002"))
+                     Linux("truncate -s -1000 to/BIG.002 && head -c 1000 /dev/zero >>to/BIG.003");
+             };
+             COperation operation(user);
+             CFileMerger(operation, *Node("to\\big.003")->Object(), header)
+                 .Merge(*Node("from\\big.bin")->Object(), true);
+             user.whileShowing = nullptr;
+         },
+         [&] {
+             // The old output may have had to stay under the name that it was set aside with.
+             const Tree output = ReadTree("from");
+             const bool isBack = output == Tree{{"big.bin", "old"}};
+             EXPECT_TRUE(isBack || (output == Tree{{"~yk1.old", "old"}}));
+             const Tree now = ReadTree("to");
+             EXPECT_TRUE(now == pieces || now == changed);
+             return isBack;
+         },
+         "BIG.002 does not have the length"});
 }
 
 } // namespace
