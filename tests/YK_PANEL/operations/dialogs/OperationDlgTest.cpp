@@ -7,6 +7,7 @@
 #include "support/LinkLoop.h"
 #include "support/Linux.h"
 #include "support/PanelsTest.h"
+#include "support/Screenshot.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,8 @@ TEST_F(OperationDlg, MarksTheObjectUnderTheCursorOnlyWhileItIsOpen)
 TEST_F(OperationDlg, CopiesWhatTheChosenFilterAcceptsAndRemembersItsFields)
 {
     AfxGetRegistry()->filters.back().SetInclude("*.txt");
+    // As after a change of the date format.
+    AfxGetRegistry()->filters.back().SetBefore("2099-12-31");
     WriteTestFile("to\\a.txt", "old");
     Linux("touch -d 2001-01-01 to/a.txt");
     Show(kLeftColumn, "from");
@@ -74,6 +77,7 @@ TEST_F(OperationDlg, CopiesWhatTheChosenFilterAcceptsAndRemembersItsFields)
         EXPECT_EQ(dialog.Item(IDC_SOURCE).Text(), "2 files and 1 directory");
         dialog.Item(IDC_INCLUDE_DIRECTORIES).SetChecked();
         dialog.Item(IDC_UPDATE_ONLY).SetChecked();
+        ExpectMessageBox("2099-12-31\" cannot be read in the date format", IDOK, [] { Screenshot("filter-date"); });
         dialog.Item(IDC_FILTER_COMBO).Select(13);
         dialog.Item(IDC_DESTINATION).SetText("..\\to");
         ExpectDialog("Confirm", [](Window question) { question.Item(IDC_YES_TO_ALL).Click(); });
