@@ -1,5 +1,6 @@
 // Delete, attributes and synchronize.
 
+#include "FailingFiles.h"
 #include "OperationFixture.h"
 #include "operations/AttributesStep.h"
 #include "operations/DeleteStep.h"
@@ -112,6 +113,32 @@ TEST_F(AttributesStep, ReachesAsFarAsTheOptionsSay)
         EXPECT_EQ(hidden, each.hidden);
         ChangeAttributes(operation, List({"dir", "file"}), {0, FILE_ATTRIBUTE_HIDDEN, true, true});
     }
+}
+
+TEST_F(AttributesStep, ReadOnlyComesLastAndWhatDidNotTakeIsTold)
+{
+    constexpr DWORD kProtected = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    WriteTree("", {{"a", ""}, {"b", ""}, {"dir\\c", ""}});
+    SetFileAttributesA(TestPath("b").c_str(), FILE_ATTRIBUTE_READONLY);
+    const auto attributes = [](const char* path) { return GetFileAttributesA(TestPath(path).c_str()) & kProtected; };
+    {
+        FailingFiles layer([](FileCall, const std::string&) { return false; });
+        layer.setsModeFirst = true;
+        COperation operation(user);
+        ChangeAttributes(operation, List({"a", "b"}), {.set = kProtected});
+        EXPECT_EQ(attributes("a"), kProtected);
+        EXPECT_EQ(attributes("b"), kProtected);
+        ChangeAttributes(operation, List({"b"}), {.clear = FILE_ATTRIBUTE_HIDDEN});
+        EXPECT_EQ(attributes("b"), DWORD{FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM});
+    }
+    EXPECT_EQ(Told(), "");
+
+    // Under Wine a directory keeps no read-only attribute.
+    COperation operation(user);
+    ChangeAttributes(operation, List({"dir"}), {.set = FILE_ATTRIBUTE_READONLY, .changeDirectories = true});
+    EXPECT_THAT(Told(), HasSubstr("did not take all the attributes that were asked for. Each is followed by those "
+                                  "that it has now:\n\n" +
+                                  TestPath("dir") + ": none"));
 }
 
 TEST_F(AttributesStep, SaysThatAnArchivesEntryCannotChange)

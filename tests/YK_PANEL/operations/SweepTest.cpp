@@ -2,6 +2,7 @@
 // whole is still there, no partial target stays, and a failure is told.
 
 #include "OperationFixture.h"
+#include "operations/AttributesStep.h"
 #include "operations/FileMerger.h"
 #include "operations/FileSplitter.h"
 
@@ -27,8 +28,10 @@ protected:
         std::function<void()> prepare;
         std::function<void()> operate;
         std::function<bool()> check;
-        /// What the operation says when nothing fails, if its work is to refuse.
-        std::string refusal;
+        /// What the operation says even when nothing fails, if anything; it may say it when cancelled too.
+        std::string alwaysTold;
+        /// The room that every drive has, if not what it has.
+        std::optional<uint64_t> freeBytes;
     };
 
     void Run(const Scenario& scenario)
@@ -137,7 +140,7 @@ protected:
 private:
     static bool IsDone(const Scenario& scenario, const std::string& told)
     {
-        return scenario.check() && told.find(scenario.refusal) != std::string::npos;
+        return scenario.check() && told.find(scenario.alwaysTold) != std::string::npos;
     }
 
     unsigned FailEachCall(const Scenario& scenario)
@@ -147,16 +150,17 @@ private:
             scenario.prepare();
             unsigned calls = 0;
             {
-                const FailingFiles layer([&](FileCall call, const std::string&) {
+                FailingFiles layer([&](FileCall call, const std::string&) {
                     return call != FileCall::Delete && call != FileCall::List && ++calls == failing;
                 });
+                layer.freeBytes = scenario.freeBytes;
                 scenario.operate();
             }
             const std::string told = Told();
             EXPECT_TRUE(IsDone(scenario, told) || !told.empty()) << "the failure was not told";
             if (calls < failing) {
                 EXPECT_TRUE(IsDone(scenario, told));
-                EXPECT_EQ(told.empty(), scenario.refusal.empty()) << told;
+                EXPECT_EQ(told.empty(), scenario.alwaysTold.empty()) << told;
                 return failing;
             }
         }
@@ -170,11 +174,19 @@ private:
             scenario.prepare();
             user = {};
             user.cancelAtPoll = poll;
-            scenario.operate();
+            {
+                FailingFiles layer([](FileCall, const std::string&) { return false; });
+                layer.freeBytes = scenario.freeBytes;
+                scenario.operate();
+            }
             const bool wasCancelled = user.polls >= poll;
             const std::string told = Told();
             EXPECT_EQ(IsDone(scenario, told), !wasCancelled);
-            EXPECT_EQ(told.empty(), wasCancelled || scenario.refusal.empty()) << told;
+            if (scenario.alwaysTold.empty())
+                EXPECT_EQ(told, "");
+            else
+                EXPECT_TRUE(told.find(scenario.alwaysTold) != std::string::npos || (wasCancelled && told.empty()))
+                    << told;
             if (!wasCancelled)
                 return poll;
         }
@@ -311,6 +323,43 @@ TEST_F(Sweep, MergeOfAPieceThatChangesLength)
              return isBack;
          },
          "BIG.002 does not have the length"});
+}
+
+TEST_F(Sweep, AttributesOnAFullDrive)
+{
+    constexpr DWORD kAsked = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    Names files;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "sub\\k", "sub\\l"})
+        files.push_back(name);
+    std::string told;
+    Run({[&] {
+             for (const std::string& name : files) {
+                 SetFileAttributesA(TestPath("from\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+                 WriteTestFile("from\\" + name);
+             }
+         },
+         [&] {
+             COperation operation(user);
+             COperationArray list = List({"from\\sub"});
+             for (size_t index = 0; index < 10; ++index)
+                 list.Add(Node("from\\" + files[index]).Get());
+             ChangeAttributes(operation, list, {.set = kAsked, .includeSubdirectories = true});
+             told.clear();
+             for (const auto& message : app->messages)
+                 told += message.text.Str();
+         },
+         [&] {
+             bool isDone = true;
+             for (const std::string& name : files) {
+                 const std::string path = TestPath("from\\" + name);
+                 const bool took = (GetFileAttributesA(path.c_str()) & kAsked) == kAsked;
+                 const bool isTold = told.find(path) != std::string::npos;
+                 EXPECT_FALSE(took && isTold) << name;
+                 isDone = isDone && (took || isTold);
+             }
+             return isDone;
+         },
+         "did not take all the attributes", 0});
 }
 
 } // namespace

@@ -198,6 +198,17 @@ TEST_F(OperationDlg, AttributesComeFromTheBoxesAsTheyStand)
     Run(ID_FILES_ATTRIBUTES);
     EXPECT_TRUE(HasAttribute("from\\b.doc", FILE_ATTRIBUTE_HIDDEN));
     EXPECT_TRUE(HasAttribute("from\\a.txt", FILE_ATTRIBUTE_SYSTEM));
+
+    // Under Wine a directory keeps no read-only attribute.
+    Operate(ID_FILES_ATTRIBUTES, "dir", "Attributes", [](Window dialog) {
+        dialog.Item(IDC_INCLUDE_DIRECTORIES).SetChecked(false);
+        dialog.Item(IDC_DIRECTORIES_TOO).SetChecked();
+        dialog.Item(IDC_SET_READ_ONLY).Click();
+        dialog.Item(IDC_SET_HIDDEN).Click();
+        ExpectMessageBox(TestPath("from\\dir") + ": hidden", IDOK, [] { Screenshot("attributes-not-taken"); });
+        dialog.Item(IDC_START_ATTRIBUTES).Click();
+    });
+    EXPECT_TRUE(HasAttribute("from\\dir", FILE_ATTRIBUTE_HIDDEN));
 }
 
 TEST_F(OperationDlg, SynchronizesWithATypedDirectoryWhatStaysSelected)
