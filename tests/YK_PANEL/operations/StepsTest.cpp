@@ -201,12 +201,13 @@ TEST_F(Synchronizer, CopiesBothWaysUnaskedAndTellsOfAFileThatHasGone)
         {"a\\b\\deep.txt", "3"}, {"newer.txt", "2"}, {"older.doc", "4"}, {"only.txt", "1"}, {"same.txt", "s"}};
     EXPECT_EQ(ReadTree("own"), expected);
     EXPECT_EQ(ReadTree("other"), expected);
-    EXPECT_THAT(Told(), HasSubstr("gone.txt is no longer there"));
+    EXPECT_THAT(Told(), AllOf(HasSubstr("gone.txt is no longer there"),
+                              HasSubstr("still differ in them:\n\n" + TestPath("own\\gone.txt") + ": it is no")));
     EXPECT_TRUE(user.questions.empty());
     EXPECT_EQ(Compare({}), Names{});
 }
 
-TEST_F(Synchronizer, SparesAFileThatWasEditedAfterTheComparison)
+TEST_F(Synchronizer, SparesAFileThatWasEditedAfterTheComparisonAndSaysSo)
 {
     COperation operation(user);
     CSynchronizer synchronizer(*Node("own"), *Node("other"));
@@ -214,6 +215,8 @@ TEST_F(Synchronizer, SparesAFileThatWasEditedAfterTheComparison)
     WriteTestFile("other\\newer.txt", "edited");
     synchronizer.Copy(operation, found.value());
     EXPECT_EQ(ReadTestFile("other\\newer.txt"), "edited");
+    EXPECT_EQ(Told(), "These were not copied, so the two sides still differ in them:\n\n" + TestPath("own\\newer.txt") +
+                          ": the file on the other side has changed since the comparison, and is not older now.\n");
 }
 
 TEST_F(Synchronizer, RefusesOneDirectoryUnderTwoNames)

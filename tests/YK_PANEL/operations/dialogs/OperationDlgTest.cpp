@@ -223,9 +223,12 @@ TEST_F(OperationDlg, SynchronizesWithATypedDirectoryWhatStaysSelected)
         EXPECT_EQ(dialog.Item(IDC_OWN_LIST).ItemCount(), 3);
         EXPECT_EQ(dialog.Item(IDC_OTHER_LIST).ItemCount(), 0);
         dialog.Item(IDC_OWN_LIST).Send(LB_SETSEL, FALSE, 1);
+        WriteTestFile("new\\a.txt", "edited meanwhile");
+        ExpectMessageBox("a.txt: the file on the other side has changed", IDOK, [] { Screenshot("sync-left-out"); });
         dialog.Item(IDC_START_COPY).Click();
     });
     EXPECT_EQ(ListTestFolder("new"), (Names{"a.txt", "dir\\", "dir\\c.txt"}));
+    EXPECT_EQ(ReadTestFile("new\\a.txt"), "edited meanwhile");
 }
 
 TEST_F(OperationDlg, KeepsTheSizeAndTheNumberOfPiecesInStep)
