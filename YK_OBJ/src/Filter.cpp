@@ -5,6 +5,16 @@
 #include "util/FileName.h"
 #include "util/NumberText.h"
 
+namespace {
+
+std::optional<CTime> ReadDate(const CString& text, bool startOfDay)
+{
+    CTime time;
+    return !text.IsEmpty() && ConvertStringToDate(text, &time, startOfDay) ? std::optional(time) : std::nullopt;
+}
+
+} // namespace
+
 template <class Self, class Exchange>
 void CFilter::ExchangeValues(Self& filter, const Exchange& exchange)
 {
@@ -45,13 +55,13 @@ void CFilter::SaveFilter(const char* section) const
 void CFilter::SetBefore(const CString& text)
 {
     m_beforeText = text;
-    ConvertStringToDate(text, &m_before, false);
+    m_before = ReadDate(text, false);
 }
 
 void CFilter::SetAfter(const CString& text)
 {
     m_afterText = text;
-    ConvertStringToDate(text, &m_after, true);
+    m_after = ReadDate(text, true);
 }
 
 void CFilter::SetAbove(const CString& text)
@@ -64,6 +74,15 @@ void CFilter::SetBelow(const CString& text)
 {
     m_belowText = text;
     ConvertStringToSize(text, &m_below);
+}
+
+CString CFilter::GetUnreadableDate() const
+{
+    if (!m_beforeText.IsEmpty() && !m_before)
+        return m_beforeText;
+    if (!m_afterText.IsEmpty() && !m_after)
+        return m_afterText;
+    return {};
 }
 
 bool CFilter::AcceptsName(const char* name) const
@@ -84,7 +103,7 @@ bool CFilter::AcceptsAttributes(DWORD attributes) const
 bool CFilter::AcceptsTime(const FILETIME& lastWrite) const
 {
     const CTime time(lastWrite);
-    return (m_beforeText.IsEmpty() || time <= m_before) && (m_afterText.IsEmpty() || time >= m_after);
+    return (!m_before || time <= *m_before) && (!m_after || time >= *m_after);
 }
 
 bool CFilter::AcceptsSize(uint64_t size) const

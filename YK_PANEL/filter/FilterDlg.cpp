@@ -157,3 +157,9 @@ void CFilterDlg::OnCancel()
     m_filter = m_backup;
     EndDialog(IDCANCEL);
 }
+
+void WarnOfUnreadableDate(const CFilter& filter)
+{
+    if (const CString date = filter.GetUnreadableDate(); !date.IsEmpty())
+        FileAlert(IDS_FILTER_DATE_UNREADABLE, date);
+}

@@ -66,3 +66,6 @@ private:
     std::vector<Page> m_pages;
     int m_currentPage = CControl::kNone;
 };
+
+/// Tells the user, as a filter is taken into use, of a date of it that does not convert and so is no limit.
+YK_PANEL_API void WarnOfUnreadableDate(const CFilter& filter);

@@ -45,6 +45,8 @@ void CFileMerger::Merge(CUnknownObject& output, bool removePieces)
         FileAlert(IDS_OUTPUT_IS_PIECE, m_outputName);
         return;
     }
+    if (!CheckPresentPieces())
+        return;
     m_operation.SetSingleFile(true);
     const TargetAction action = m_operation.ConfirmOverwrite(m_piece, output, {});
     if (action == TargetAction::Skip || action == TargetAction::Cancel)
@@ -88,6 +90,32 @@ bool CFileMerger::IsPiece(CUnknownObject& output) const
     return ReadPieceHeader(output) == m_header;
 }
 
+/// Those that are there now: of a set on diskettes, only the pieces on the one in the drive.
+bool CFileMerger::CheckPresentPieces()
+{
+    const NodeRef first = FindPiece(1);
+    if (!first)
+        return true;
+    first->Object()->FillAttributes(true);
+    m_firstPieceSize = first->Object()->GetSize();
+    for (uint32_t number = 1; number <= m_header.pieceCount; ++number) {
+        const NodeRef piece = FindPiece(number);
+        if (piece && !HasRightLength(*piece->Object(), number))
+            return false;
+    }
+    return true;
+}
+
+/// Tells of the piece unless it has the length that its number gives it. Piece 1 is the one to blame when its own
+/// length fits no set of its header's.
+bool CFileMerger::HasRightLength(CUnknownObject& piece, uint32_t number) const
+{
+    piece.FillAttributes(true);
+    const auto length = m_header.DataLengthOf(number, m_firstPieceSize);
+    return (length && piece.GetSize() == kSplitHeaderSize + *length) ||
+           Reject(IDS_PIECES_WRONG_SIZE, piece.GetFullName());
+}
+
 bool CFileMerger::WriteOutput(CUnknownObject& output, bool replace)
 {
     CTargetFile file(output);
@@ -98,41 +126,55 @@ bool CFileMerger::WriteOutput(CUnknownObject& output, bool replace)
     FILETIME modified{};
     for (uint32_t done = 0; done < m_header.pieceCount; ++done) {
         const NodeRef piece = m_operation.User().PollCancel() ? NodeRef() : AskForPiece(done + 1);
-        if (!piece || !Append(*piece->Object(), done == 0, file))
+        if (!piece || !Append(*piece->Object(), done + 1, file))
             return false;
         modified = piece->Object()->GetModifiedTime();
     }
-    if (m_merged == 0 || m_merged != m_header.fileSize)
-        return Reject(IDS_PIECES_WRONG_SIZE, m_piece.GetFullName());
     return file.Commit(modified);
 }
 
-bool CFileMerger::Append(CUnknownObject& piece, bool isFirst, CTargetFile& output)
+bool CFileMerger::Append(CUnknownObject& piece, uint32_t number, CTargetFile& output)
 {
     const CString name = piece.GetFullName();
+    if (number == 1) {
+        piece.FillAttributes(true);
+        m_firstPieceSize = piece.GetSize();
+    }
+    if (!HasRightLength(piece, number))
+        return false;
+    const uint64_t length = *m_header.DataLengthOf(number, m_firstPieceSize);
     m_operation.BeginFile(name, m_outputName, piece.GetSize());
     COpenObject input(piece, OpenMode::Read);
     if (!input)
         return false;
     const auto header = ReadUpTo(input, kSplitHeaderSize);
-    const auto start = header ? ReadUpTo(input, CSplitFileHeader::kCheckedBytes) : std::nullopt;
+    const auto checked = static_cast<uint32_t>(std::min<uint64_t>(CSplitFileHeader::kCheckedBytes, length));
+    const auto start = header ? ReadUpTo(input, checked) : std::nullopt;
     if (!start) {
         ReportTransfer(TransferResult::ReadFailed, name);
         return false;
     }
-    if (start->empty())
-        return Reject(IDS_PIECES_WRONG_SIZE, name);
-    if (CSplitFileHeader::Parse(*header) != m_header || (isFirst && m_header.CheckValueFor(*start) != m_header.check))
+    if (CSplitFileHeader::Parse(*header) != m_header ||
+        (number == 1 && m_header.CheckValueFor(*start) != m_header.check))
         return Reject(IDS_FOREIGN_PIECE, name);
 
     const TransferResult result = output.Write(start->data(), static_cast<DWORD>(start->size()))
-                                      ? m_operation.Transfer(input, output)
+                                      ? m_operation.Transfer(input, output, length - start->size())
                                       : TransferResult::WriteFailed;
     ReportTransfer(result, name);
-    const uint64_t length = start->size() + m_operation.GetFilePosition();
-    m_merged += length;
-    m_operation.Advance(length);
-    return result == TransferResult::Complete && input.Close();
+    const uint64_t merged = start->size() + m_operation.GetFilePosition();
+    m_operation.Advance(merged);
+    if (result != TransferResult::Complete)
+        return false;
+    // The piece may have changed since its length was taken.
+    const auto beyond = ReadUpTo(input, 1);
+    if (!beyond) {
+        ReportTransfer(TransferResult::ReadFailed, name);
+        return false;
+    }
+    if (merged != length || !beyond->empty())
+        return Reject(IDS_PIECES_WRONG_SIZE, name);
+    return input.Close();
 }
 
 bool CFileMerger::Reject(UINT textId, const CString& piece) const

@@ -24,8 +24,10 @@ private:
     NodeRef FindPiece(uint32_t number) const;
     NodeRef AskForPiece(uint32_t number) const;
     bool IsPiece(CUnknownObject& output) const;
+    bool CheckPresentPieces();
+    bool HasRightLength(CUnknownObject& piece, uint32_t number) const;
     bool WriteOutput(CUnknownObject& output, bool replace);
-    bool Append(CUnknownObject& piece, bool isFirst, CTargetFile& output);
+    bool Append(CUnknownObject& piece, uint32_t number, CTargetFile& output);
     bool Reject(UINT textId, const CString& piece) const;
     void RemovePieces() const;
 
@@ -33,5 +35,6 @@ private:
     CUnknownObject& m_piece;
     CSplitFileHeader m_header;
     CString m_outputName;
-    uint64_t m_merged = 0;
+    /// Header included; it gives the length of every other piece.
+    uint64_t m_firstPieceSize = 0;
 };

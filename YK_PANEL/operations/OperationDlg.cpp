@@ -1,5 +1,6 @@
 #include "operations/OperationDlg.h"
 
+#include "filter/FilterDlg.h"
 #include "framework/MessageMap.h"
 #include "framework/Path.h"
 #include "framework/WinApp.h"
@@ -158,6 +159,7 @@ void COperationDlg::OnFilterChosen()
 {
     const CFilter* chosen = m_filterCombo.GetChosenFilter();
     m_filter = chosen ? *chosen : CFilter();
+    WarnOfUnreadableDate(m_filter);
 }
 
 void COperationDlg::OnEditFilter()

@@ -46,6 +46,17 @@ uint32_t CSplitFileHeader::CheckValueFor(ByteSpan start) const
     return value;
 }
 
+std::optional<uint64_t> CSplitFileHeader::DataLengthOf(uint32_t number, uint64_t firstPieceSize) const
+{
+    if (pieceCount == 0 || firstPieceSize <= kSplitHeaderSize)
+        return std::nullopt;
+    const uint64_t perPiece = firstPieceSize - kSplitHeaderSize;
+    const uint64_t beforeLast = (pieceCount - 1) * perPiece;
+    if (beforeLast >= fileSize || fileSize - beforeLast > perPiece)
+        return std::nullopt;
+    return number < pieceCount ? perPiece : fileSize - beforeLast;
+}
+
 std::optional<CSplitFileHeader> ReadPieceHeader(CUnknownObject& piece)
 {
     const CIgnoreErrorsScope quiet(piece);

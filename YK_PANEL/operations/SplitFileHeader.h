@@ -17,6 +17,9 @@ struct YK_PANEL_API CSplitFileHeader {
     Bytes Serialize() const;
     /// The check value of a set of this many pieces whose data begin with `start`.
     uint32_t CheckValueFor(ByteSpan start) const;
+    /// The data that piece `number` of this set holds when piece 1, header included, is `firstPieceSize` bytes long:
+    /// that much in every piece but the last, which has the rest. Nothing when no set can have such a first piece.
+    std::optional<uint64_t> DataLengthOf(uint32_t number, uint64_t firstPieceSize) const;
     bool operator==(const CSplitFileHeader&) const = default;
 
     uint32_t pieceCount = 0;

@@ -16,6 +16,17 @@ bool Differs(CUnknownObject& file, CUnknownObject& counterpart, bool existingOnl
     return hasCounterpart ? IsNewer(file, counterpart) : !existingOnly;
 }
 
+/// Why the copy step passed over an entry that the comparison found.
+UINT WhyLeftOut(COperation& operation, CUnknownObject& entry, CYkPathNode& directory)
+{
+    if (!operation.Filter().Apply(entry, false))
+        return IDS_SYNC_FILTERED;
+    const NodeRef counterpart = directory.NewChildObject(entry.GetName(), true);
+    if (counterpart && counterpart->Object()->Exists() > 0 && !IsNewer(entry, *counterpart->Object()))
+        return IDS_SYNC_COUNTERPART_CHANGED;
+    return IDS_SYNC_AS_TOLD;
+}
+
 } // namespace
 
 std::optional<CSynchronizer::Entries>
@@ -68,21 +79,33 @@ void CSynchronizer::Copy(COperation& operation, const Entries& entries) const
     // A counterpart may have been edited since the comparison, which can be hours ago.
     CCopyStep step(operation, {.overwrite = {.ask = false, .updateOnly = true}});
     COperationWalk walk = step.Walk(false);
+    CLeftOutList leftOut;
     for (const Side side : {kOwn, kOther}) {
         for (const SyncEntry& entry : entries[side]) {
-            if (operation.User().PollCancel() || CopyEntry(walk, side, entry.path) == StepResult::Cancel)
+            if (operation.User().PollCancel() ||
+                CopyEntry(operation, walk, side, entry.path, leftOut) == StepResult::Cancel)
                 break;
         }
     }
+    leftOut.Tell(IDS_SYNC_LEFT_OUT);
 }
 
-StepResult CSynchronizer::CopyEntry(COperationWalk& walk, Side side, const CString& path) const
+StepResult CSynchronizer::CopyEntry(COperation& operation, COperationWalk& walk, Side side, const CString& path,
+                                    CLeftOutList& leftOut) const
 {
     const NodeRef entry = GetObjectManager()->AddNewObject(path, PathMode::Existing, NodeKind::File);
-    if (!entry)
-        return AskToLeaveOut(IDS_SOURCE_GONE, path);
+    if (!entry) {
+        const StepResult result = AskToLeaveOut(IDS_SOURCE_GONE, path);
+        leftOut.Add(FormatText(IDS_SYNC_GONE, path));
+        return result;
+    }
     const NodeRef directory = MakeSyncTarget(side, *entry->Object());
-    return directory ? walk.ProcessOperationObject(*entry->Object(), directory->Object()) : StepResult::Cancel;
+    if (!directory)
+        return StepResult::Cancel;
+    const StepResult result = walk.ProcessOperationObject(*entry->Object(), directory->Object());
+    if (result == StepResult::Skipped)
+        leftOut.Add(FormatText(WhyLeftOut(operation, *entry->Object(), *directory), path));
+    return result;
 }
 
 /// The directory of the other side in which the entry belongs; it is created if need be.

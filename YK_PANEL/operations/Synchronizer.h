@@ -1,5 +1,6 @@
 #pragma once
 
+#include "operations/LeftOutList.h"
 #include "operations/OperationWalk.h"
 
 #include <array>
@@ -36,13 +37,15 @@ public:
     /// Whether that comparison came to its end.
     bool IsComplete() const { return m_isComplete; }
 
-    /// Copies each side's entries to their places on the other, without asking. A failure ends one side.
+    /// Copies each side's entries to their places on the other, without asking, and tells at the end which it left
+    /// out and why. A failure ends one side.
     void Copy(COperation& operation, const Entries& entries) const;
 
 private:
     StepResult CompareSide(COperation& operation, Side side, COperationArray list, const SyncOptions& options,
                            std::vector<SyncEntry>& found) const;
-    StepResult CopyEntry(COperationWalk& walk, Side side, const CString& path) const;
+    StepResult CopyEntry(COperation& operation, COperationWalk& walk, Side side, const CString& path,
+                         CLeftOutList& leftOut) const;
     NodeRef MakeSyncTarget(Side side, const CUnknownObject& entry) const;
     CYkPathNode& Opposite(Side side) const { return *m_directories[side == kOwn ? kOther : kOwn]; }
 

@@ -106,6 +106,17 @@ TEST_F(FilterTest, BoundsAreInclusiveAndAnUnsetOneIsNoLimit)
     EXPECT_TRUE(Accepts("a", 0, 0, LocalTime(2020, 3, 5, 0, 0, 0)));
 }
 
+TEST_F(FilterTest, ADateThatDoesNotConvertIsNoLimit)
+{
+    filter.SetAfter("3/4/2020");
+    filter.SetBefore("2020-03-04");
+    EXPECT_EQ(filter.GetUnreadableDate(), "2020-03-04");
+    EXPECT_FALSE(Accepts("a", 0, 0, LocalTime(2020, 3, 3, 23, 59, 59)));
+    EXPECT_TRUE(Accepts("a", 0, 0, LocalTime(2030, 1, 1, 0, 0, 0)));
+    filter.SetBefore("");
+    EXPECT_EQ(filter.GetUnreadableDate(), "");
+}
+
 TEST_F(FilterTest, SearchesTheContentOfAnObject)
 {
     filter.SetContaining("needle");

@@ -6,6 +6,7 @@
 #include "obj/Api.h"
 
 #include <cstdint>
+#include <optional>
 
 class CUnknownObject;
 
@@ -33,8 +34,7 @@ public:
     bool AcceptsTime(const FILETIME& lastWrite) const;
     bool AcceptsSize(uint64_t size) const;
 
-    // The bounds are inclusive and kept as typed; an empty text is no bound. A date that does not convert leaves the
-    // previous one in force, and a size that does not is no bound.
+    // The bounds are inclusive and kept as typed; an empty text is no bound, nor is one that does not convert.
     const CString& GetBefore() const { return m_beforeText; }
     void SetBefore(const CString& text);
     const CString& GetAfter() const { return m_afterText; }
@@ -43,6 +43,8 @@ public:
     void SetAbove(const CString& text);
     const CString& GetBelow() const { return m_belowText; }
     void SetBelow(const CString& text);
+    /// A date that is set but does not convert, as with another date format than it was typed in; empty if none.
+    CString GetUnreadableDate() const;
 
     const CString& GetInclude() const { return m_include; }
     void SetInclude(const CString& value) { m_include = value; }
@@ -84,7 +86,7 @@ private:
     template <class Self, class Exchange>
     static void ExchangeValues(Self& filter, const Exchange& exchange);
 
-    bool HasDateBounds() const { return !m_beforeText.IsEmpty() || !m_afterText.IsEmpty(); }
+    bool HasDateBounds() const { return m_before || m_after; }
     bool HasSizeBounds() const { return m_above != 0 || m_below != 0; }
     bool AcceptsContent(CUnknownObject& object) const;
     bool AcceptsContent(const CString& path) const;
@@ -96,8 +98,8 @@ private:
     CString m_afterText;
     CString m_aboveText;
     CString m_belowText;
-    CTime m_before;
-    CTime m_after;
+    std::optional<CTime> m_before;
+    std::optional<CTime> m_after;
     uint64_t m_above = 0;
     uint64_t m_below = 0;
     CString m_containing;

@@ -57,6 +57,18 @@ HANDLE WINAPI List(LPCWSTR pattern, LPWIN32_FIND_DATAW found)
     return Fails(FileCall::List, path.c_str()) ? INVALID_HANDLE_VALUE : FindFirstFileW(pattern, found);
 }
 
+BOOL WINAPI SetAttributes(LPCSTR path, DWORD attributes)
+{
+    if (Fails(FileCall::SetAttributes, path))
+        return FALSE;
+    const DWORD before = GetFileAttributesA(path);
+    const bool keepsOthers =
+        active->freeBytes == 0 || (active->setsModeFirst && (attributes & FILE_ATTRIBUTE_READONLY) != 0);
+    if (keepsOthers && before != INVALID_FILE_ATTRIBUTES)
+        attributes = (before & ~FILE_ATTRIBUTE_READONLY) | (attributes & FILE_ATTRIBUTE_READONLY);
+    return SetFileAttributesA(path, attributes);
+}
+
 BOOL WINAPI FreeSpace(LPCSTR path, PULARGE_INTEGER available, PULARGE_INTEGER total, PULARGE_INTEGER free)
 {
     const BOOL known = GetDiskFreeSpaceExA(path, available, total, free);
@@ -95,6 +107,7 @@ FailingFiles::FailingFiles(Rule rule) : fails(std::move(rule))
         redirect("MoveFileExA", RenameOver);
         redirect("DeleteFileA", Delete);
         redirect("FindFirstFileW", List);
+        redirect("SetFileAttributesA", SetAttributes);
         redirect("GetDiskFreeSpaceExA", FreeSpace);
     }
 }

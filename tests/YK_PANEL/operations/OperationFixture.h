@@ -36,11 +36,16 @@ public:
     }
     bool PollCancel() override { return ++polls >= cancelAtPoll; }
     void ShowCurrentObject(const CString&) override {}
-    void ShowProgressNames(const CString&, const CString&) override {}
+    void ShowProgressNames(const CString& source, const CString&) override
+    {
+        if (whileShowing)
+            whileShowing(source);
+    }
     void SetTotalRange(uint64_t amount) override { total = amount; }
     void SetFileRange(uint64_t) override {}
     void SetProgress(uint64_t totalPosition, uint64_t) override { position = totalPosition; }
 
+    std::function<void(const CString& source)> whileShowing;
     std::vector<ConfirmAnswer> answers;
     std::vector<Question> questions;
     unsigned cancelAtPoll = UINT_MAX;

@@ -94,10 +94,12 @@ TEST_F(SplitMerge, MergeKeepsThePiecesAndTheOldOutputUnlessTheSetIsWhole)
 
     const std::tuple<const char*, const char*, const char*> cases[] = {
         {"rm A.002", "out", "missing"},
-        {"truncate -s -1 A.002", "out", "wrong length"},
-        {"echo >>A.003", "out", "wrong length"},
-        {"truncate -s 284 A.002", "out", "wrong length"},
-        {": >A.002", "out", "wrong length"},
+        {"truncate -s -1 A.002", "out", "A.002 does not have the length"},
+        {"truncate -s -1 A.002; printf X >>A.003", "out", "A.002 does not have the length"},
+        {"echo >>A.003", "out", "A.003 does not have the length"},
+        {"truncate -s 284 A.002", "out", "A.002 does not have the length"},
+        {": >A.002", "out", "A.002 does not have the length"},
+        {"truncate -s 300 A.001", "out", "A.001 does not have the length"},
         {"cp ../foreign/A.002 .", "out", "another file"},
         {"printf X | dd of=A.001 bs=1 seek=290 conv=notrunc status=none", "out", "damaged"},
         {":", "a.002", "one of the pieces"},

@@ -1,5 +1,6 @@
 // Delete, attributes and synchronize.
 
+#include "FailingFiles.h"
 #include "OperationFixture.h"
 #include "operations/AttributesStep.h"
 #include "operations/DeleteStep.h"
@@ -114,6 +115,32 @@ TEST_F(AttributesStep, ReachesAsFarAsTheOptionsSay)
     }
 }
 
+TEST_F(AttributesStep, ReadOnlyComesLastAndWhatDidNotTakeIsTold)
+{
+    constexpr DWORD kProtected = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    WriteTree("", {{"a", ""}, {"b", ""}, {"dir\\c", ""}});
+    SetFileAttributesA(TestPath("b").c_str(), FILE_ATTRIBUTE_READONLY);
+    const auto attributes = [](const char* path) { return GetFileAttributesA(TestPath(path).c_str()) & kProtected; };
+    {
+        FailingFiles layer([](FileCall, const std::string&) { return false; });
+        layer.setsModeFirst = true;
+        COperation operation(user);
+        ChangeAttributes(operation, List({"a", "b"}), {.set = kProtected});
+        EXPECT_EQ(attributes("a"), kProtected);
+        EXPECT_EQ(attributes("b"), kProtected);
+        ChangeAttributes(operation, List({"b"}), {.clear = FILE_ATTRIBUTE_HIDDEN});
+        EXPECT_EQ(attributes("b"), DWORD{FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_SYSTEM});
+    }
+    EXPECT_EQ(Told(), "");
+
+    // Under Wine a directory keeps no read-only attribute.
+    COperation operation(user);
+    ChangeAttributes(operation, List({"dir"}), {.set = FILE_ATTRIBUTE_READONLY, .changeDirectories = true});
+    EXPECT_THAT(Told(), HasSubstr("did not take all the attributes that were asked for. Each is followed by those "
+                                  "that it has now:\n\n" +
+                                  TestPath("dir") + ": none"));
+}
+
 TEST_F(AttributesStep, SaysThatAnArchivesEntryCannotChange)
 {
     Linux("touch a; zip -qm a.zip a");
@@ -174,12 +201,13 @@ TEST_F(Synchronizer, CopiesBothWaysUnaskedAndTellsOfAFileThatHasGone)
         {"a\\b\\deep.txt", "3"}, {"newer.txt", "2"}, {"older.doc", "4"}, {"only.txt", "1"}, {"same.txt", "s"}};
     EXPECT_EQ(ReadTree("own"), expected);
     EXPECT_EQ(ReadTree("other"), expected);
-    EXPECT_THAT(Told(), HasSubstr("gone.txt is no longer there"));
+    EXPECT_THAT(Told(), AllOf(HasSubstr("gone.txt is no longer there"),
+                              HasSubstr("still differ in them:\n\n" + TestPath("own\\gone.txt") + ": it is no")));
     EXPECT_TRUE(user.questions.empty());
     EXPECT_EQ(Compare({}), Names{});
 }
 
-TEST_F(Synchronizer, SparesAFileThatWasEditedAfterTheComparison)
+TEST_F(Synchronizer, SparesAFileThatWasEditedAfterTheComparisonAndSaysSo)
 {
     COperation operation(user);
     CSynchronizer synchronizer(*Node("own"), *Node("other"));
@@ -187,6 +215,8 @@ TEST_F(Synchronizer, SparesAFileThatWasEditedAfterTheComparison)
     WriteTestFile("other\\newer.txt", "edited");
     synchronizer.Copy(operation, found.value());
     EXPECT_EQ(ReadTestFile("other\\newer.txt"), "edited");
+    EXPECT_EQ(Told(), "These were not copied, so the two sides still differ in them:\n\n" + TestPath("own\\newer.txt") +
+                          ": the file on the other side has changed since the comparison, and is not older now.\n");
 }
 
 TEST_F(Synchronizer, RefusesOneDirectoryUnderTwoNames)

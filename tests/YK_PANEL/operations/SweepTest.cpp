@@ -2,6 +2,7 @@
 // whole is still there, no partial target stays, and a failure is told.
 
 #include "OperationFixture.h"
+#include "operations/AttributesStep.h"
 #include "operations/FileMerger.h"
 #include "operations/FileSplitter.h"
 
@@ -27,6 +28,10 @@ protected:
         std::function<void()> prepare;
         std::function<void()> operate;
         std::function<bool()> check;
+        /// What the operation says even when nothing fails, if anything; it may say it when cancelled too.
+        std::string alwaysTold;
+        /// The room that every drive has, if not what it has.
+        std::optional<uint64_t> freeBytes;
     };
 
     void Run(const Scenario& scenario)
@@ -133,6 +138,11 @@ protected:
     }
 
 private:
+    static bool IsDone(const Scenario& scenario, const std::string& told)
+    {
+        return scenario.check() && told.find(scenario.alwaysTold) != std::string::npos;
+    }
+
     unsigned FailEachCall(const Scenario& scenario)
     {
         for (unsigned failing = 1; !HasFailure(); ++failing) {
@@ -140,15 +150,17 @@ private:
             scenario.prepare();
             unsigned calls = 0;
             {
-                const FailingFiles layer([&](FileCall call, const std::string&) {
+                FailingFiles layer([&](FileCall call, const std::string&) {
                     return call != FileCall::Delete && call != FileCall::List && ++calls == failing;
                 });
+                layer.freeBytes = scenario.freeBytes;
                 scenario.operate();
             }
             const std::string told = Told();
-            EXPECT_TRUE(scenario.check() || !told.empty()) << "the failure was not told";
+            EXPECT_TRUE(IsDone(scenario, told) || !told.empty()) << "the failure was not told";
             if (calls < failing) {
-                EXPECT_EQ(told, "");
+                EXPECT_TRUE(IsDone(scenario, told));
+                EXPECT_EQ(told.empty(), scenario.alwaysTold.empty()) << told;
                 return failing;
             }
         }
@@ -162,10 +174,19 @@ private:
             scenario.prepare();
             user = {};
             user.cancelAtPoll = poll;
-            scenario.operate();
+            {
+                FailingFiles layer([](FileCall, const std::string&) { return false; });
+                layer.freeBytes = scenario.freeBytes;
+                scenario.operate();
+            }
             const bool wasCancelled = user.polls >= poll;
-            EXPECT_EQ(scenario.check(), !wasCancelled);
-            EXPECT_EQ(Told(), "");
+            const std::string told = Told();
+            EXPECT_EQ(IsDone(scenario, told), !wasCancelled);
+            if (scenario.alwaysTold.empty())
+                EXPECT_EQ(told, "");
+            else
+                EXPECT_TRUE(told.find(scenario.alwaysTold) != std::string::npos || (wasCancelled && told.empty()))
+                    << told;
             if (!wasCancelled)
                 return poll;
         }
@@ -267,6 +288,78 @@ TEST_F(Sweep, Merge)
              EXPECT_TRUE(isMerged || (Has(output, "big.bin", "old") && ReadTree("to") == pieces));
              return isMerged && ReadTree("to").empty();
          }});
+}
+
+TEST_F(Sweep, MergeOfAPieceThatChangesLength)
+{
+    Tree pieces = MakePieces();
+    const CSplitFileHeader header = ReadPieceHeader(*Node("to\\big.003")->Object()).value();
+    Tree changed = pieces;
+    changed["big.002"].resize(changed["big.002"].size() - 1000);
+    changed["big.003"] += std::string(1000, '\0');
+    Run({[&] {
+             WriteTree("to", pieces);
+             Clear("from");
+             WriteTestFile("from\\big.bin", "old");
+         },
+         [&] {
+             // Once the first piece is in, the second hands bytes on to the last, as if the set were being copied in.
+             user.whileShowing = [](const CString& source) {
+                 if (source.EndsWith("BIG.002"))
+                     Linux("truncate -s -1000 to/BIG.002 && head -c 1000 /dev/zero >>to/BIG.003");
+             };
+             COperation operation(user);
+             CFileMerger(operation, *Node("to\\big.003")->Object(), header)
+                 .Merge(*Node("from\\big.bin")->Object(), true);
+             user.whileShowing = nullptr;
+         },
+         [&] {
+             // The old output may have had to stay under the name that it was set aside with.
+             const Tree output = ReadTree("from");
+             const bool isBack = output == Tree{{"big.bin", "old"}};
+             EXPECT_TRUE(isBack || (output == Tree{{"~yk1.old", "old"}}));
+             const Tree now = ReadTree("to");
+             EXPECT_TRUE(now == pieces || now == changed);
+             return isBack;
+         },
+         "BIG.002 does not have the length"});
+}
+
+TEST_F(Sweep, AttributesOnAFullDrive)
+{
+    constexpr DWORD kAsked = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    Names files;
+    for (const char* name : {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j", "sub\\k", "sub\\l"})
+        files.push_back(name);
+    std::string told;
+    Run({[&] {
+             for (const std::string& name : files) {
+                 SetFileAttributesA(TestPath("from\\" + name).c_str(), FILE_ATTRIBUTE_NORMAL);
+                 WriteTestFile("from\\" + name);
+             }
+         },
+         [&] {
+             COperation operation(user);
+             COperationArray list = List({"from\\sub"});
+             for (size_t index = 0; index < 10; ++index)
+                 list.Add(Node("from\\" + files[index]).Get());
+             ChangeAttributes(operation, list, {.set = kAsked, .includeSubdirectories = true});
+             told.clear();
+             for (const auto& message : app->messages)
+                 told += message.text.Str();
+         },
+         [&] {
+             bool isDone = true;
+             for (const std::string& name : files) {
+                 const std::string path = TestPath("from\\" + name);
+                 const bool took = (GetFileAttributesA(path.c_str()) & kAsked) == kAsked;
+                 const bool isTold = told.find(path) != std::string::npos;
+                 EXPECT_FALSE(took && isTold) << name;
+                 isDone = isDone && (took || isTold);
+             }
+             return isDone;
+         },
+         "did not take all the attributes", 0});
 }
 
 } // namespace

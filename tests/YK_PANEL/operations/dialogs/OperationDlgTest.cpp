@@ -7,6 +7,7 @@
 #include "support/LinkLoop.h"
 #include "support/Linux.h"
 #include "support/PanelsTest.h"
+#include "support/Screenshot.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -66,6 +67,8 @@ TEST_F(OperationDlg, MarksTheObjectUnderTheCursorOnlyWhileItIsOpen)
 TEST_F(OperationDlg, CopiesWhatTheChosenFilterAcceptsAndRemembersItsFields)
 {
     AfxGetRegistry()->filters.back().SetInclude("*.txt");
+    // As after a change of the date format.
+    AfxGetRegistry()->filters.back().SetBefore("2099-12-31");
     WriteTestFile("to\\a.txt", "old");
     Linux("touch -d 2001-01-01 to/a.txt");
     Show(kLeftColumn, "from");
@@ -74,6 +77,7 @@ TEST_F(OperationDlg, CopiesWhatTheChosenFilterAcceptsAndRemembersItsFields)
         EXPECT_EQ(dialog.Item(IDC_SOURCE).Text(), "2 files and 1 directory");
         dialog.Item(IDC_INCLUDE_DIRECTORIES).SetChecked();
         dialog.Item(IDC_UPDATE_ONLY).SetChecked();
+        ExpectMessageBox("2099-12-31\" cannot be read in the date format", IDOK, [] { Screenshot("filter-date"); });
         dialog.Item(IDC_FILTER_COMBO).Select(13);
         dialog.Item(IDC_DESTINATION).SetText("..\\to");
         ExpectDialog("Confirm", [](Window question) { question.Item(IDC_YES_TO_ALL).Click(); });
@@ -194,6 +198,17 @@ TEST_F(OperationDlg, AttributesComeFromTheBoxesAsTheyStand)
     Run(ID_FILES_ATTRIBUTES);
     EXPECT_TRUE(HasAttribute("from\\b.doc", FILE_ATTRIBUTE_HIDDEN));
     EXPECT_TRUE(HasAttribute("from\\a.txt", FILE_ATTRIBUTE_SYSTEM));
+
+    // Under Wine a directory keeps no read-only attribute.
+    Operate(ID_FILES_ATTRIBUTES, "dir", "Attributes", [](Window dialog) {
+        dialog.Item(IDC_INCLUDE_DIRECTORIES).SetChecked(false);
+        dialog.Item(IDC_DIRECTORIES_TOO).SetChecked();
+        dialog.Item(IDC_SET_READ_ONLY).Click();
+        dialog.Item(IDC_SET_HIDDEN).Click();
+        ExpectMessageBox(TestPath("from\\dir") + ": hidden", IDOK, [] { Screenshot("attributes-not-taken"); });
+        dialog.Item(IDC_START_ATTRIBUTES).Click();
+    });
+    EXPECT_TRUE(HasAttribute("from\\dir", FILE_ATTRIBUTE_HIDDEN));
 }
 
 TEST_F(OperationDlg, SynchronizesWithATypedDirectoryWhatStaysSelected)
@@ -208,9 +223,12 @@ TEST_F(OperationDlg, SynchronizesWithATypedDirectoryWhatStaysSelected)
         EXPECT_EQ(dialog.Item(IDC_OWN_LIST).ItemCount(), 3);
         EXPECT_EQ(dialog.Item(IDC_OTHER_LIST).ItemCount(), 0);
         dialog.Item(IDC_OWN_LIST).Send(LB_SETSEL, FALSE, 1);
+        WriteTestFile("new\\a.txt", "edited meanwhile");
+        ExpectMessageBox("a.txt: the file on the other side has changed", IDOK, [] { Screenshot("sync-left-out"); });
         dialog.Item(IDC_START_COPY).Click();
     });
     EXPECT_EQ(ListTestFolder("new"), (Names{"a.txt", "dir\\", "dir\\c.txt"}));
+    EXPECT_EQ(ReadTestFile("new\\a.txt"), "edited meanwhile");
 }
 
 TEST_F(OperationDlg, KeepsTheSizeAndTheNumberOfPiecesInStep)

@@ -1,0 +1,23 @@
+#include "operations/LeftOutList.h"
+
+#include "framework/WinApp.h"
+#include "resources/OperationIds.h"
+#include "util/NumberText.h"
+
+namespace {
+
+constexpr size_t kShownLines = 15;
+
+} // namespace
+
+void CLeftOutList::Tell(UINT headingId) const
+{
+    if (m_lines.empty())
+        return;
+    CString text = LoadText(headingId) + '\n';
+    for (size_t index = 0; index < m_lines.size() && index < kShownLines; ++index)
+        text += '\n' + m_lines[index];
+    if (m_lines.size() > kShownLines)
+        text += "\n\n" + FormatText(IDS_AND_MORE, CNumericString(m_lines.size() - kShownLines));
+    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+}
