@@ -6,6 +6,7 @@
 #include "resources/InfoIds.h"
 #include "support/LinkLoop.h"
 #include "support/Linux.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -98,6 +99,35 @@ TEST_F(InfoPane, PassesTypingToTheCommandLine)
     Activate(kRightColumn);
     TypeText("dir");
     EXPECT_TRUE(Main().GetCmdLine()->GetWindowText().EndsWith(">dir"));
+}
+
+TEST_F(InfoPane, CarriesOutTheCommandLinesBuiltInsForThePanelBesideIt)
+{
+    const auto type = [](const char* command) {
+        Main().GetCmdLine()->SetCommand(command, false);
+        Main().GetCmdLine()->DoDosCommand();
+        PumpMessages();
+    };
+    for (const UINT kind : {ID_RIGHT_INFO, ID_RIGHT_DIRINFO}) {
+        SCOPED_TRACE(kind);
+        Show(kLeftColumn);
+        Run(kind);
+        Activate(kRightColumn);
+        type("cd described");
+        EXPECT_EQ(Path(), TestPath("described"));
+        // The panel beside is not the active pane, so its directory is not the current one.
+        type("md new");
+        EXPECT_TRUE(TestPathExists("described\\new"));
+        EXPECT_THAT(Listed(), testing::Contains("new"));
+        type("rd new");
+        EXPECT_FALSE(TestPathExists("described\\new"));
+        EXPECT_THAT(Listed(), testing::Not(testing::Contains("new")));
+    }
+
+    Run(ID_LEFT_TREE);
+    Activate(kRightColumn);
+    ExpectMessageBox("cd described works on a file panel", IDOK, [] { Screenshot("built-in-needs-file-panel"); });
+    type("cd described");
 }
 
 TEST_F(InfoPane, MakesNoDescriptionInAnArchiveOnTheLinkedPcOrFromTheOtherKindOfPane)
