@@ -1,5 +1,5 @@
-#include "support/TestPanes.h"
 #include "support/Screenshot.h"
+#include "support/TestPanes.h"
 
 #include "frame/EditorList.h"
 #include "framework/Path.h"
