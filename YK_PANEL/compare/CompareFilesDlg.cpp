@@ -160,6 +160,8 @@ bool CCompareFilesDlg::OpenTypedName(Pane& pane)
     // A name in a history must mean the same file whichever directory is current.
     const CString path = typed.IsEmpty() ? pane.document.GetPathName() : FullPathOf(typed).value_or(typed);
     if (!EqualsNoCase(path, pane.document.GetPathName()) && !pane.document.OpenInstead(path)) {
+        // The box names what the pane shows, which is still the file before.
+        pane.name.SetWindowText(pane.document.GetPathName());
         GotoDlgCtrl(pane.name);
         return false;
     }

@@ -46,7 +46,7 @@ void CPanelHeaderCtrl::OnDividerDoubleClick(NMHEADER& click)
 
 void CPanelHeaderCtrl::OnItemClick(NMHEADER& click)
 {
-    m_owner.OnTitleClick(click.iItem);
+    m_owner.OnTitleClick(m_owner.ColumnOfTitle(click.iItem));
 }
 
 const MessageMap& CHeaderListBox::GetMessageMap() const

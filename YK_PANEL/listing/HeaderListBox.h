@@ -45,8 +45,8 @@ protected:
     /// The part of an item's rectangle that lies between the lines on either side of a column.
     CRect GetCellRect(const CRect& item, int column) const;
 
-    /// `title` counts the titles, each repetition included.
-    virtual void OnTitleClick(int title) = 0;
+    /// A click on the title of a column; each title of a brief panel is the name column's.
+    virtual void OnTitleClick(int column) = 0;
     /// The width of the widest text that is in view in a column.
     virtual int GetNeededWidth(int column) const = 0;
 

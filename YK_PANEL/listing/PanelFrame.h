@@ -70,6 +70,7 @@ private:
 
     // PanelFrameCommands.cpp
     void OnBuiltInCommand();
+    static void RunBuiltInCommand(CYKView& view, const CString& command);
     void OnPrint();
     void OnSaveSetup();
     void OnExit();

@@ -4,8 +4,10 @@
 
 #include "frame/MainWnd.h"
 #include "frame/YKView.h"
+#include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
+#include "obj/PathNode.h"
 #include "obj/Registry.h"
 #include "resources/PanelIds.h"
 
@@ -34,19 +36,37 @@ void OfferToSendToPort(const CString& file)
 
 void CYkFrame::OnBuiltInCommand()
 {
-    CYKView& view = *GetPanelView();
     const CString command = CString(GetMainFrame()->GetCmdLine()->GetCommand()).Trim();
+    CYKView* view = GetPanelView();
+    // An information pane describes the file panel beside it, so its commands are that panel's.
+    if (const PaneKind kind = view->GetKindOfView(); kind == ID_PANEL_INFO || kind == ID_PANEL_DIRINFO) {
+        view = view->GetNextView();
+        if (!view || !IsFilePanelKind(view->GetKindOfView())) {
+            AfxMessageBox(FormatText(IDS_COMMAND_NEEDS_FILE_PANEL, command), MB_ICONINFORMATION);
+            return;
+        }
+    }
+    RunBuiltInCommand(*view, command);
+}
+
+void CYkFrame::RunBuiltInCommand(CYKView& view, const CString& command)
+{
     const CString verb = ToLower(command.Left(kVerbLength));
     // No name has a quotation mark in it, so those round one with blanks can go.
     const CString argument = command.Mid(kVerbLength).TrimLeft().Trim("\"");
 
     if (verb == "cd") {
         view.GoToItem(argument, "");
-    } else if (verb == "md") {
-        CreateDirectory(argument, nullptr);
-        view.Refresh(true);
-    } else if (verb == "rd") {
-        RemoveDirectory(argument);
+    } else if (verb == "md" || verb == "rd") {
+        // The name is taken in the panel's directory, also when the panel is not the active pane.
+        const CString current = CurrentDirectory();
+        if (CYkPathNode* directory = view.GetPanelNode())
+            directory->SetCurrent();
+        if (verb == "md")
+            CreateDirectory(argument, nullptr);
+        else
+            RemoveDirectory(argument);
+        SetCurrentDirectory(current);
         view.Refresh(true);
     } else if (command.Mid(1) == ":" || command.Mid(1) == ":\\") {
         view.GoToItem(command, "");

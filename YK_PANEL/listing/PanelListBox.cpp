@@ -162,11 +162,11 @@ void CPanelListBox::Sort(SortKey key)
     PlaceCursorOnFocusName(0);
 }
 
-void CPanelListBox::OnTitleClick(int title)
+void CPanelListBox::OnTitleClick(int column)
 {
     constexpr SortKey kKeys[kPanelColumnCount] = {SortKey::Name, SortKey::Size, SortKey::Time, SortKey::Time};
-    if (title < kPanelColumnCount)
-        Sort(kKeys[title]);
+    if (column < kPanelColumnCount)
+        Sort(kKeys[column]);
 }
 
 void CPanelListBox::SetFilter(const CFilter& filter, bool on)

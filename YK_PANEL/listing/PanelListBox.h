@@ -87,7 +87,7 @@ public:
 protected:
     const MessageMap& GetMessageMap() const override;
     void DrawItem(const DRAWITEMSTRUCT& item) override;
-    void OnTitleClick(int title) override;
+    void OnTitleClick(int column) override;
     int GetNeededWidth(int column) const override;
 
 private:

@@ -102,10 +102,11 @@ void CPanelListBox::ShowDirectory(CYkPathNode& directory)
     NodeHold shown(&directory, DelFlag::Pane);
     m_listing.SetNodes(ReadEntries(directory));
     m_directory = std::move(shown);
+    // Before the cursor is placed, which may start a long count beside.
+    UpdateTitle();
     Fill();
     m_focusName = m_history.GetHead();
     PlaceCursorOnFocusName(0);
-    UpdateTitle();
     MakeCurrent();
     // A directory-information pane has followed the cursor already, and its count may be long.
     if (CYKView* neighbour = m_view.GetNextView(); neighbour && neighbour->GetKindOfView() != ID_PANEL_DIRINFO)

@@ -2,6 +2,8 @@
 
 #include "listing/PanelListBox.h"
 
+#include "frame/YKFrameWnd.h"
+
 void CPanelListBox::ToggleMarkUnderCursor()
 {
     ToggleMarks(GetCurSel(), GetCurSel());
@@ -48,7 +50,8 @@ void CPanelListBox::UpdateDirInfoPane()
     CYKView* neighbour = m_view.GetNextView();
     if (m_dirInfoIsDue || !neighbour || neighbour->GetKindOfView() != ID_PANEL_DIRINFO)
         return;
-    // Its count may take long, and the user should see meanwhile what is being counted.
-    UpdateWindow();
+    // Its count may take long, and the user should see meanwhile what is being counted, and where.
+    if (const CYKFrameWnd* frame = m_view.GetPaneFrame())
+        frame->RedrawWindow(RDW_UPDATENOW | RDW_ALLCHILDREN);
     neighbour->Update(false);
 }

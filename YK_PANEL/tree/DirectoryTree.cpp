@@ -56,6 +56,18 @@ void CDirectoryTree::Rescan()
     m_list.Select(m_root->FindPath(selected.Mid(kDriveLength)));
 }
 
+bool CDirectoryTree::DropSelected()
+{
+    const CTreeNode* selected = m_list.GetNode(m_list.GetCurSel());
+    CTreeNode* parent = selected ? selected->GetParent() : nullptr;
+    if (!parent)
+        return false;
+    parent->RemoveChild(*selected);
+    m_list.FillList(*m_root);
+    m_list.Select(*parent);
+    return true;
+}
+
 void CDirectoryTree::LoadDrive(char drive)
 {
     const ScopedValue loading(m_loading, true);

@@ -16,6 +16,9 @@ public:
     CString GetSelectedPath() const;
     /// Asks first. The selection stays as far as its directory does.
     void Rescan();
+    /// Takes the selected directory, which has gone, out of the tree shown, and selects its parent. The cache file
+    /// keeps it until the next `Rescan`. False for the root.
+    bool DropSelected();
 
 private:
     void LoadDrive(char drive);

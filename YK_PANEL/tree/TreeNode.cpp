@@ -26,6 +26,11 @@ CTreeNode& CTreeNode::AddChild(CString name)
     return child;
 }
 
+void CTreeNode::RemoveChild(const CTreeNode& child)
+{
+    std::erase_if(m_children, [&](const std::unique_ptr<CTreeNode>& node) { return node.get() == &child; });
+}
+
 std::vector<CTreeNode*> CTreeNode::GetBranch() const
 {
     std::vector<CTreeNode*> lines;

@@ -24,6 +24,8 @@ public:
     /// In the order in which they were added.
     const Children& GetChildren() const { return m_children; }
     CTreeNode& AddChild(CString name);
+    /// Deletes a child with its branch.
+    void RemoveChild(const CTreeNode& child);
     /// The root counts as one.
     bool IsLastChild() const { return !m_parent || m_parent->m_children.back().get() == this; }
 

@@ -4,6 +4,7 @@
 #include "frame/YKFrameWnd.h"
 #include "framework/MessageMap.h"
 #include "framework/Path.h"
+#include "framework/WinApp.h"
 #include "listing/PanelView.h"
 #include "obj/Registry.h"
 #include "operations/CopyMoveDlg.h"
@@ -129,8 +130,15 @@ void CYKTreeView::OnListNotification()
 void CYKTreeView::OnSelectionChanged()
 {
     CPanelListBox* panel = GetNeighbourPanel();
-    if (panel && AfxGetRegistry()->panel.autoChangeDirectories && m_list.GetSelectedDirectory())
-        panel->GoToItem(GetPanelPath(), "..");
+    if (panel && AfxGetRegistry()->panel.autoChangeDirectories) {
+        // A directory deleted since the tree was made can show the panel nothing.
+        if (!m_list.GetSelectedDirectory()) {
+            AfxMessageBox(FormatText(IDS_TREE_DIRECTORY_GONE, GetPanelPath()), MB_ICONEXCLAMATION);
+            m_tree.DropSelected();
+        }
+        if (m_list.GetSelectedDirectory())
+            panel->GoToItem(GetPanelPath(), "..");
+    }
     ShowSelection();
 }
 

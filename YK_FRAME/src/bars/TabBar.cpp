@@ -16,8 +16,22 @@ const MessageMap& CYKPaneTabStrip::GetMessageMap() const
 
 void CYKPaneTabStrip::SendTabCommand(UINT id)
 {
-    const ScopedValue sending(m_bar.m_sendingColumn, m_column);
-    m_bar.m_mainWnd.SendCommand(id);
+    {
+        const ScopedValue sending(m_bar.m_sendingColumn, m_column);
+        m_bar.m_mainWnd.SendCommand(id);
+    }
+    // A pane that cannot show the kind stays as it was, and so must the mark.
+    ShowKindOfColumn();
+}
+
+void CYKPaneTabStrip::ShowKindOfColumn()
+{
+    const CPaneGrid& grid = m_bar.m_mainWnd.GetGrid();
+    const CYKPaneInfo* cell = grid.Find(m_bar.m_mainWnd.GetActivePane());
+    if (!cell || cell->GetColumn() != m_column)
+        cell = grid.FirstVisible(m_column);
+    if (cell)
+        SelectByID(cell->GetIDKind());
 }
 
 void CYKPaneTabStrip::ActivateColumn()

@@ -18,6 +18,8 @@ protected:
     void ActivateColumn() override;
 
 private:
+    /// Marks the kind of the pane that is active in the column, or of its first pane.
+    void ShowKindOfColumn();
     LRESULT OnNcHitTest(CPoint point);
     LRESULT OnSetCursor(HWND window, int hitTest, UINT);
 

@@ -130,7 +130,9 @@ void CYKCmdLine::OnKeyDown(UINT key)
     if (key == VK_CONTROL || key == VK_SHIFT)
         MainWnd().SetButtonBar(key);
 
-    if (NamesAreSearched(AltKeyPurpose::SearchWithCtrlAlt) && IsKeyHeld(VK_CONTROL) && IsKeyHeld(VK_MENU))
+    const bool modifierOrFunctionKey = key == VK_CONTROL || key == VK_MENU || (key >= VK_F1 && key <= VK_F24);
+    if (NamesAreSearched(AltKeyPurpose::SearchWithCtrlAlt) && IsKeyHeld(VK_CONTROL) && IsKeyHeld(VK_MENU) &&
+        !modifierOrFunctionKey)
         CompleteName(key);
     else if (key == VK_RETURN ? !DoDosCommand() : IsPanelKey(key))
         PassKeyToPane();

@@ -3,10 +3,13 @@
 #include "frame/EditorList.h"
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
+#include "framework/Exception.h"
 #include "framework/Path.h"
+#include "framework/WinApp.h"
 #include "obj/DiskObjects.h"
 #include "obj/Registry.h"
 #include "programs/EditorsDlg.h"
+#include "resources/ProgramIds.h"
 #include "util/FileName.h"
 
 #include <winnetwk.h>
@@ -37,6 +40,13 @@ bool StartOutsideEditor(const CString& path)
         return false;
     OpenWithShell(program, FormatText("\"%s\"", path), ".");
     return true;
+}
+
+/// The user's Cancel answers -1; a system without networking answers an error without showing the dialog.
+void SayWhyNetworkDialogFailed(UINT message, DWORD result)
+{
+    if (result != NO_ERROR && result != static_cast<DWORD>(-1))
+        AfxMessageBox(FormatText(message, SystemErrorText(result)), MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -74,10 +84,10 @@ void CYKMainWnd::OnDosPrompt()
 
 void CYKMainWnd::OnMapNetworkDrive()
 {
-    WNetConnectionDialog(*this, RESOURCETYPE_DISK);
+    SayWhyNetworkDialogFailed(IDS_CANNOT_MAP_NETWORK_DRIVE, WNetConnectionDialog(*this, RESOURCETYPE_DISK));
 }
 
 void CYKMainWnd::OnDisconnectNetworkDrive()
 {
-    WNetDisconnectDialog(*this, RESOURCETYPE_DISK);
+    SayWhyNetworkDialogFailed(IDS_CANNOT_DISCONNECT_NETWORK_DRIVE, WNetDisconnectDialog(*this, RESOURCETYPE_DISK));
 }

@@ -32,6 +32,7 @@ private:
     void Watch();
     void ServeRequests();
     void Disconnect();
+    static void PostReread();
     template <class Attempt>
     bool Transfer(Attempt attempt);
     /// Asks the user: IDRETRY or IDCANCEL.

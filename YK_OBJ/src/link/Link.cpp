@@ -96,8 +96,10 @@ void CLink::Watch()
     m_countdown = kSilentPolls;
     if (status == LinkStatus::PacketWaiting)
         ServeRequests();
-    else if (status == LinkStatus::Silent && LinkTimedOut() != IDRETRY)
+    else if (status == LinkStatus::Silent && LinkTimedOut() != IDRETRY) {
         Disconnect();
+        PostReread();
+    }
 }
 
 /// Requests come in runs, which would crawl at one for each tick of the timer.
@@ -127,6 +129,12 @@ void CLink::CloseLink(CStatusBar* bar, int pane)
     Disconnect();
     if (bar)
         bar->SetPaneText(pane, "");
+    PostReread();
+}
+
+/// A pane that shows the other PC falls back to its own drives when it rereads.
+void CLink::PostReread()
+{
     if (CWnd* window = AfxGetMainWnd())
         window->PostMessage(WM_COMMAND, ID_PANEL_REREAD);
 }

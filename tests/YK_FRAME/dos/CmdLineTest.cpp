@@ -80,7 +80,8 @@ TEST_F(CmdLine, KeepsTheKeysOfTypingFromTheAccelerators)
 
 TEST_F(CmdLine, LettersWithAltSearchThePaneAsTheSettingSays)
 {
-    PressKeys("Ctrl+Alt+K");
+    PressKeys("Ctrl+Alt+K Ctrl+Alt+F9");
+    EXPECT_THAT(Pane().keys, ElementsAre(VK_F9));
     AfxGetRegistry()->mode.altKeyPurpose = AltKeyPurpose::SearchWithAlt;
     // F is the mnemonic of a menu, which would take the X.
     PressKeys("Alt+F X");

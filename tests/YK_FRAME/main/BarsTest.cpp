@@ -17,6 +17,28 @@ protected:
             Main().PostMessage(WM_KEYDOWN, key);
     }
 
+    /// The kind that the strip's menu checks.
+    static UINT CheckedInMenu(const Window& strip)
+    {
+        SetTimer(nullptr, 0, USER_TIMER_MINIMUM, ReadCheckedItem);
+        strip.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
+        return s_checked;
+    }
+
+    static void CALLBACK ReadCheckedItem(HWND, UINT, UINT_PTR timer, DWORD)
+    {
+        KillTimer(nullptr, timer);
+        s_checked = 0;
+        const auto menu = reinterpret_cast<HMENU>(SendMessage(FindWindow("#32768", nullptr), MN_GETHMENU, 0, 0));
+        for (int item = 0; item < GetMenuItemCount(menu); ++item) {
+            if (GetMenuState(menu, item, MF_BYPOSITION) & MF_CHECKED)
+                s_checked = GetMenuItemID(menu, item);
+        }
+        Main().PostMessage(WM_KEYDOWN, VK_ESCAPE);
+    }
+
+    static inline UINT s_checked = 0;
+
     static Window OpenDrivePopup(int column)
     {
         ClickAt(::GetDlgItem(Frame(column), ID_VIEW_TITLE_BAR), {8, 8});
@@ -125,6 +147,21 @@ TEST_F(Bars, ATabOpensItsKindInItsOwnColumn)
     SetTimer(nullptr, 0, USER_TIMER_MINIMUM, ChooseThirdMenuItem);
     strip.Send(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(8, 8));
     EXPECT_EQ(Cell(kLeftColumn).GetIDKind(), tabs.GetMenuItemID(2));
+}
+
+TEST_F(Bars, TheMarkStaysOnTheKindThatThePaneReallyIs)
+{
+    Run(ID_VIEW_TAB_BAR);
+    PutCursorOn(kRightColumn, "a.txt");
+    Run(ID_PANEL_EDIT);
+    const Window strip = Bar(ID_VIEW_TAB_BAR).Descendants().back();
+    EXPECT_EQ(CheckedInMenu(strip), ID_PANEL_EDIT);
+
+    // The editor has no file under a cursor to view.
+    Run(ID_WINDOW_PREVIOUS_TAB);
+    EXPECT_EQ(Cell(kRightColumn).GetIDKind(), ID_PANEL_EDIT);
+    Screenshot("tab-strip-after-refused-kind", Bar(ID_VIEW_TAB_BAR));
+    EXPECT_EQ(CheckedInMenu(strip), ID_PANEL_EDIT);
 }
 
 TEST(TabLayout, NarrowsTheOtherTabsFirstAndShowsNoneWhenThatIsNotEnough)

@@ -1,3 +1,4 @@
+#include "support/Screenshot.h"
 #include "support/TestPanes.h"
 
 #include "frame/EditorList.h"
@@ -163,6 +164,18 @@ TEST_F(Companions, AreOfferedOnlyWhileTheyArePresent)
     EXPECT_TRUE(offered(ID_DISK_NETWORK_UTILITIES));
     EXPECT_FALSE(offered(ID_DISK_COPY_DISKETTE));
     DeleteFile(program.c_str());
+}
+
+using NetworkDrives = TestPanes;
+
+TEST_F(NetworkDrives, SayWhenTheSystemCannotShowItsDialog)
+{
+    // Here the system has no network, and its dialogs show nothing.
+    ExpectMessageBox("mapping a network drive could not be shown", IDOK,
+                     [] { Screenshot("cannot-map-network-drive"); });
+    Run(ID_DISK_MAP_NETWORK_DRIVE);
+    ExpectMessageBox("disconnecting a network drive could not be shown");
+    Run(ID_DISK_DISCONNECT_NETWORK_DRIVE);
 }
 
 } // namespace

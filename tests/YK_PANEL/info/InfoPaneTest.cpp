@@ -6,6 +6,7 @@
 #include "resources/InfoIds.h"
 #include "support/LinkLoop.h"
 #include "support/Linux.h"
+#include "support/Screenshot.h"
 
 namespace {
 
@@ -92,12 +93,83 @@ TEST_F(InfoPane, TheEndOfAClickDoesNotInterruptTheCountThatItAsksFor)
     }
 }
 
+/// Notes, at each paint of a directory-information pane, the title that the panel beside it showed last.
+class TitleAtCount {
+public:
+    TitleAtCount(HWND titleBar, HWND counter)
+    {
+        s_titleBar = titleBar;
+        s_counter = counter;
+        s_shown.clear();
+        s_titles.clear();
+        m_hook = SetWindowsHookEx(WH_CALLWNDPROC, &Watch, nullptr, GetCurrentThreadId());
+    }
+    ~TitleAtCount() { UnhookWindowsHookEx(m_hook); }
+
+    static const std::vector<std::string>& Titles() { return s_titles; }
+
+private:
+    static LRESULT CALLBACK Watch(int code, WPARAM sent, LPARAM message)
+    {
+        const CWPSTRUCT& call = *reinterpret_cast<CWPSTRUCT*>(message);
+        if (call.message == WM_PAINT && call.hwnd == s_titleBar)
+            s_shown = Window(GetParent(s_titleBar)).Text();
+        else if (call.message == WM_PAINT && call.hwnd == s_counter)
+            s_titles.push_back(s_shown);
+        return CallNextHookEx(nullptr, code, sent, message);
+    }
+
+    static inline HWND s_titleBar, s_counter;
+    static inline std::string s_shown;
+    static inline std::vector<std::string> s_titles;
+    HHOOK m_hook;
+};
+
+TEST_F(InfoPane, ThePanelShowsWhereItIsBeforeTheCountBesideIt)
+{
+    Run(ID_RIGHT_DIRINFO);
+    const TitleAtCount watch(::GetDlgItem(Frame(), ID_VIEW_TITLE_BAR), View());
+    List().GoToItem(TestPath("described").c_str(), "");
+    ASSERT_FALSE(watch.Titles().empty());
+    EXPECT_EQ(watch.Titles().front(), ToUpper(CString(TestPath("described").c_str())).Str());
+    Screenshot("dirinfo-beside-entered-directory", Main().GetSafeHwnd());
+}
+
 TEST_F(InfoPane, PassesTypingToTheCommandLine)
 {
     Run(ID_WINDOW_TOGGLE_INFO);
     Activate(kRightColumn);
     TypeText("dir");
     EXPECT_TRUE(Main().GetCmdLine()->GetWindowText().EndsWith(">dir"));
+}
+
+TEST_F(InfoPane, CarriesOutTheCommandLinesBuiltInsForThePanelBesideIt)
+{
+    const auto type = [](const char* command) {
+        Main().GetCmdLine()->SetCommand(command, false);
+        Main().GetCmdLine()->DoDosCommand();
+        PumpMessages();
+    };
+    for (const UINT kind : {ID_RIGHT_INFO, ID_RIGHT_DIRINFO}) {
+        SCOPED_TRACE(kind);
+        Show(kLeftColumn);
+        Run(kind);
+        Activate(kRightColumn);
+        type("cd described");
+        EXPECT_EQ(Path(), TestPath("described"));
+        // The panel beside is not the active pane, so its directory is not the current one.
+        type("md new");
+        EXPECT_TRUE(TestPathExists("described\\new"));
+        EXPECT_THAT(Listed(), testing::Contains("new"));
+        type("rd new");
+        EXPECT_FALSE(TestPathExists("described\\new"));
+        EXPECT_THAT(Listed(), testing::Not(testing::Contains("new")));
+    }
+
+    Run(ID_LEFT_TREE);
+    Activate(kRightColumn);
+    ExpectMessageBox("cd described works on a file panel", IDOK, [] { Screenshot("built-in-needs-file-panel"); });
+    type("cd described");
 }
 
 TEST_F(InfoPane, MakesNoDescriptionInAnArchiveOnTheLinkedPcOrFromTheOtherKindOfPane)

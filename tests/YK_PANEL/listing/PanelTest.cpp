@@ -50,6 +50,27 @@ TEST_F(Panel, SortsOnItsOwnAndKeepsTheCursorAndTheMarks)
     EXPECT_EQ(Main().QueryCommand(ID_RIGHT_SORT_SIZE).Checked(), false);
 }
 
+TEST_F(Panel, ABriefPanelSortsByNameWhicheverTitleIsClicked)
+{
+    const auto clickTitle = [](int title) {
+        RECT rect{};
+        List().GetHeader().SendMessage(HDM_GETITEMRECT, title, reinterpret_cast<LPARAM>(&rect));
+        ClickAt(List().GetHeader().GetSafeHwnd(), CRect(rect).CenterPoint());
+        PumpMessages();
+        return Listed();
+    };
+    const Names byName{"..", "sub", "a.txt", "b.txt", "c.txt"};
+    const Names byNameDown{"..", "sub", "c.txt", "b.txt", "a.txt"};
+    Show(kLeftColumn);
+    ASSERT_GE(List().GetHeader().GetItemCount(), 3);
+    EXPECT_EQ(clickTitle(1), byNameDown);
+    EXPECT_EQ(clickTitle(2), byName);
+    Screenshot("brief-header", Frame().GetSafeHwnd());
+
+    Run(ID_LEFT_FULL);
+    EXPECT_EQ(clickTitle(1), (Names{"..", "sub", "b.txt", "c.txt", "a.txt"}));
+}
+
 TEST_F(Panel, ARereadKeepsTheCursorOnItsNameOrElseInItsPlace)
 {
     Show(kLeftColumn, "sub");

@@ -71,6 +71,7 @@ TEST_F(TreePane, FollowsAPanelAsFarAsItCanAndDoesNotPullItBack)
 
 TEST_F(TreePane, AStaleItemIsNoObjectAndCreatesNothing)
 {
+    AfxGetRegistry()->panel.autoChangeDirectories = false;
     Linux("rmdir two/deep");
     Choose("deep");
     EXPECT_FALSE(Tree().GetActiveObject());
@@ -81,6 +82,20 @@ TEST_F(TreePane, AStaleItemIsNoObjectAndCreatesNothing)
 
     WriteTestFile("two\\deep");
     EXPECT_FALSE(Tree().GetActiveObject());
+}
+
+TEST_F(TreePane, AChosenDirectoryThatHasGoneIsReportedAndTakenOut)
+{
+    Linux("rmdir two/deep");
+    ExpectMessageBox("E:\\two\\deep no longer exists", IDOK, [] { Screenshot("tree-directory-gone"); });
+    Choose("deep");
+    EXPECT_EQ(Frame().GetWindowText(), "E:\\two");
+    EXPECT_EQ(Path(kRightColumn), "E:\\two");
+    EXPECT_EQ(Cursor(kRightColumn), "..");
+    std::vector<std::string> names;
+    for (int line = 0; line < Lines().GetCount(); ++line)
+        names.push_back(Lines().GetNode(line)->GetName().Str());
+    EXPECT_THAT(names, testing::ElementsAre("E:", "one", "two"));
 }
 
 TEST_F(TreePane, CopiesDroppedFilesIntoTheDirectoryUnderThem)

@@ -169,6 +169,14 @@ TEST_F(CompareFiles, RemembersFourFilesAndKeepsItsTextWhenOneIsRefused)
         EXPECT_SOON_EQ(history.Text(), TestPath("5.txt"));
         EXPECT_EQ(Right().Text(), "5");
     }
+
+    const ExpectedMessageBox typed = ExpectMessageBox("cannot be compared");
+    history.SetText(TestPath("3.txt"));
+    m_dialog.Item(IDC_COMPARE_RUN).Click();
+    typed.Wait();
+    EXPECT_SOON_EQ(history.Text(), TestPath("5.txt"));
+    EXPECT_EQ(Right().Text(), "5");
+    Screenshot("compare-files-after-refusal", m_dialog);
 }
 
 TEST_F(CompareFiles, SaysSoWhenItCouldNotCompareEveryByte)
