@@ -1,3 +1,4 @@
+#include "support/Screenshot.h"
 #include "support/TestPanes.h"
 
 #include <dlgs.h>
@@ -8,9 +9,14 @@ class PaneCommands : public TestPanes {
 protected:
     static TestEditorDoc& Editor() { return dynamic_cast<TestEditorDoc&>(*Main().GetActiveDocument()); }
 
+    /// Answers the file prompt, whose title and button say what is done with the file.
     static void RunOnName(UINT command, const std::string& path)
     {
-        ExpectDialog("Open", [path](Window dialog) {
+        const bool edit = command == ID_FILES_EDIT_BY_NAME;
+        ExpectDialog(edit ? "Edit or Create" : "Open", [=](Window dialog) {
+            EXPECT_EQ(dialog.Item(IDOK).Text(), edit ? "&Edit" : "&Open");
+            if (edit)
+                Screenshot("EditByName", dialog);
             dialog.Descendants("Edit").front().SetText(path);
             dialog.Item(IDOK).Click();
         });
