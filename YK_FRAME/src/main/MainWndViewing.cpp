@@ -46,7 +46,7 @@ NodeRef AskForFile(PathMode mode)
 void CYKMainWnd::OnView(UINT command)
 {
     const CUnknownObject* object = GetActiveObject();
-    if (!object || !IsDiskFile(*object))
+    if (!object || RefuseFileOffDisk(*object) || !IsDiskFile(*object))
         return;
 
     if (command == ID_PANEL_EDIT || command == ID_PANEL_VIEW) {

@@ -4,6 +4,7 @@
 #include "frame/MainWnd.h"
 #include "frame/Shell.h"
 #include "framework/Path.h"
+#include "obj/Alerts.h"
 #include "obj/DiskObjects.h"
 #include "obj/Registry.h"
 #include "programs/EditorsDlg.h"
@@ -44,7 +45,7 @@ bool StartOutsideEditor(const CString& path)
 void CYKMainWnd::DoEdit()
 {
     const CUnknownObject* object = GetActiveObject();
-    if (!object || !IsDiskFile(*object))
+    if (!object || RefuseFileOffDisk(*object) || !IsDiskFile(*object))
         return;
     const CString path = object->GetFullName();
     if (!path.IsEmpty() && !StartOutsideEditor(path))
