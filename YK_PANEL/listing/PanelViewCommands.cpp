@@ -97,7 +97,8 @@ void CYkPanelView::OnInsertName()
 
 void CYkPanelView::OnView()
 {
-    if (const CUnknownObject* object = FindAncestor<CYkFrame>()->GetActiveObject(); object && RefuseFileOffDisk(*object))
+    if (const CUnknownObject* object = FindAncestor<CYkFrame>()->GetActiveObject();
+        object && RefuseFileOffDisk(*object))
         return;
     const CString file = FindAncestor<CYkFrame>()->GetActiveDiskFile();
     if (file.IsEmpty())
