@@ -145,6 +145,7 @@ TEST_F(PaneCommands, AFileOfTheLinkedPcIsNotTakenForItsNamesakeHere)
     PutCursorOn(kRightColumn, "a.txt");
     Panel(kRightColumn).cursor->SetClient(true);
     for (const UINT command : {ID_FILES_EDIT, ID_FILES_VIEW_IN_EDITOR, ID_PANEL_EDIT}) {
+        ExpectMessageBox("a.txt is on the other PC. Copy it to this one");
         Run(command);
         EXPECT_THAT(Shown(), ElementsAre(ID_PANEL_BRIEFPANEL, ID_PANEL_BRIEFPANEL));
     }
