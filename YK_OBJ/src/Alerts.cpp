@@ -2,6 +2,7 @@
 
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
+#include "obj/PathNode.h"
 #include "obj/UnknownObject.h"
 #include "obj/link/LinkErrors.h"
 #include "resources/LinkIds.h"
@@ -86,6 +87,18 @@ int FileError(CUnknownObject* object)
 int FileAlert(UINT stringId, const char* argument, UINT style)
 {
     return AfxMessageBox(argument ? FormatText(stringId, argument) : LoadText(stringId), style);
+}
+
+bool RefuseFileOffDisk(const CUnknownObject& file)
+{
+    const CYkPathNode& node = *file.GetPathNode();
+    if (file.IsFile() && node.IsClient())
+        FileAlert(IDS_REMOTE_FILE_NOT_STARTED, node.GetDisplayPath());
+    else if (file.Type() == obType::ZipFile || file.Type() == obType::ImageFile)
+        FileAlert(IDS_CONTAINED_FILE_NOT_OPENED, node.GetDisplayPath());
+    else
+        return false;
+    return true;
 }
 
 int DiskAlert(char* letter)

@@ -44,6 +44,7 @@ void CColorPopupDlg::OpenBelow(WindowRef anchor)
 {
     DestroyWindow();
     m_hovered.reset();
+    GetCursorPos(&m_pointer);
     if (!Create(anchor.GetTopLevel()))
         return;
 
@@ -111,12 +112,62 @@ void CColorPopupDlg::DrawCell(const CDC& dc, int index) const
     dc.FillSolidRect(cell, PALETTEINDEX(index));
 }
 
-void CColorPopupDlg::OnMouseMove(UINT, CPoint point)
+void CColorPopupDlg::Hover(std::optional<int> cell)
 {
-    if (const auto cell = CellAt(point); cell != m_hovered) {
+    if (cell != m_hovered) {
         m_hovered = cell;
         Invalidate(false);
     }
+}
+
+void CColorPopupDlg::OnMouseMove(UINT, CPoint point)
+{
+    // The system also says so when a window comes or goes under a pointer that has not moved.
+    const CPoint onScreen = ClientToScreen(point);
+    if (onScreen != m_pointer)
+        Hover(CellAt(point));
+    m_pointer = onScreen;
+}
+
+bool CColorPopupDlg::PreTranslateMessage(MSG& message)
+{
+    if (message.message == WM_KEYDOWN) {
+        const auto key = static_cast<UINT>(message.wParam);
+        if (key == VK_LEFT || key == VK_RIGHT || key == VK_UP || key == VK_DOWN) {
+            MoveByKey(key);
+            return true;
+        }
+        if (key == VK_TAB)
+            Hover(std::nullopt);
+        if ((key == VK_RETURN || key == VK_SPACE) && m_hovered) {
+            Choose(PALETTEINDEX(*m_hovered));
+            return true;
+        }
+    }
+    return CDialog::PreTranslateMessage(message);
+}
+
+/// Walks the cells by rows and columns; below the last row lies the button, above it the grid's last row.
+void CColorPopupDlg::MoveByKey(UINT key)
+{
+    std::optional<int> cell;
+    if (!m_hovered) {
+        cell = key == VK_UP ? kRows - 1 : 0;
+    } else {
+        const int column = *m_hovered / kRows;
+        const int row = *m_hovered % kRows;
+        if (key == VK_LEFT || key == VK_RIGHT)
+            cell = std::clamp(column + (key == VK_LEFT ? -1 : 1), 0, kColumns - 1) * kRows + row;
+        else if (key == VK_UP)
+            cell = column * kRows + std::max(row - 1, 0);
+        else if (row + 1 < kRows)
+            cell = column * kRows + row + 1;
+    }
+    Hover(cell);
+    // The button keeps the focus, since the dialog hands its own on to it; the focus that a user sees is the cell's.
+    const WindowRef other = GetDlgItem(IDC_OTHER_COLORS);
+    other.SendMessage(WM_UPDATEUISTATE, MAKEWPARAM(cell ? UIS_SET : UIS_CLEAR, UISF_HIDEFOCUS));
+    other.Invalidate();
 }
 
 void CColorPopupDlg::OnLButtonUp(UINT, CPoint point)

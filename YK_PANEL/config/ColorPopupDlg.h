@@ -15,6 +15,7 @@ public:
 
 protected:
     const MessageMap& GetMessageMap() const override;
+    bool PreTranslateMessage(MSG& message) override;
 
 private:
     CSize ArrangeControls();
@@ -22,6 +23,8 @@ private:
     std::optional<int> CellAt(CPoint point) const;
     void DrawCell(const CDC& dc, int index) const;
     void Choose(COLORREF color);
+    void Hover(std::optional<int> cell);
+    void MoveByKey(UINT key);
 
     void OnPaint();
     void OnMouseMove(UINT keys, CPoint point);
@@ -32,5 +35,7 @@ private:
     std::function<void(COLORREF)> m_onChoice;
     int m_cellSize = 0;
     std::optional<int> m_hovered;
+    /// On the screen. A pointer that rests there takes no cell from the keys.
+    CPoint m_pointer;
     bool m_colorDialogOpen = false;
 };

@@ -165,13 +165,11 @@ bool CPanelListBox::IsOpenInOtherPanel(const CYkPathNode& container) const
 
 void CPanelListBox::StartFile(const CYkPathNode& file)
 {
+    if (RefuseFileOffDisk(*file.Object()))
+        return;
     const CString path = file.GetFullName();
     if (path.IsEmpty())
         return;
-    if (file.IsClient()) {
-        FileAlert(IDS_REMOTE_FILE_NOT_STARTED, path);
-        return;
-    }
     const ShellOutcome outcome = TryToOpenWithShell(path);
     if (outcome == ShellOutcome::Failed) {
         FileAlert(IDS_CANNOT_START, path);

@@ -97,6 +97,9 @@ void CYkPanelView::OnInsertName()
 
 void CYkPanelView::OnView()
 {
+    if (const CUnknownObject* object = FindAncestor<CYkFrame>()->GetActiveObject();
+        object && RefuseFileOffDisk(*object))
+        return;
     const CString file = FindAncestor<CYkFrame>()->GetActiveDiskFile();
     if (file.IsEmpty())
         return;

@@ -9,6 +9,7 @@
 #include "resources/SearchIds.h"
 #include "util/DateText.h"
 
+#include <algorithm>
 #include <shellapi.h>
 
 namespace {
@@ -52,12 +53,14 @@ void CFoundFileList::AttachSystemImageList() const
 
 void CFoundFileList::InitColumns() const
 {
-    const int width = GetClientRect().Width();
-    const std::pair<UINT, int> columns[] = {{IDS_COLUMN_NAME, width * 30 / 100},
-                                            {IDS_FOUND_COLUMN_FOLDER, width * 40 / 100},
-                                            {IDS_COLUMN_SIZE, width / 6},
-                                            {IDS_COLUMN_TIME, width / 6},
-                                            {IDS_COLUMN_ATTRIBUTES, width / 6}};
+    // Name and folder take 30 and 40 parts, the others 100/6 each, scaled so that all fit beside the scroll bar
+    // that the items will bring.
+    const int width = std::max(0, GetClientRect().Width() - GetSystemMetrics(SM_CXVSCROLL));
+    const std::pair<UINT, int> columns[] = {{IDS_COLUMN_NAME, width * 18 / 72},
+                                            {IDS_FOUND_COLUMN_FOLDER, width * 24 / 72},
+                                            {IDS_COLUMN_SIZE, width * 10 / 72},
+                                            {IDS_COLUMN_TIME, width * 10 / 72},
+                                            {IDS_COLUMN_ATTRIBUTES, width * 10 / 72}};
     for (int column = kName; const auto& [title, columnWidth] : columns)
         InsertColumn(column++, LoadText(title), LVCFMT_LEFT, columnWidth);
 }

@@ -3,7 +3,10 @@
 #include "framework/WindowRef.h"
 #include "obj/ObjectManager.h"
 #include "resources/ObjectIds.h"
+#include "resources/PathIds.h"
+#include "support/Dialogs.h"
 #include "support/HostAppTest.h"
+#include "support/Screenshot.h"
 
 using AlertsTest = HostAppTest;
 
@@ -45,6 +48,23 @@ TEST_F(AlertsTest, AnAlertsArgumentIsNeverTakenForAFormat)
     app->answers = {IDNO};
     EXPECT_EQ(FileAlert(IDS_FILE_ERROR, "100%s%n.txt", MB_YESNO), IDNO);
     EXPECT_TRUE(app->messages.back().text.StartsWith("100%s%n.txt\n"));
+}
+
+TEST_F(AlertsTest, ABoxWithLongPathsFitsOnASmallScreenAndLosesNoCharacter)
+{
+    const CString directory = "C:\\" + CString('d', 120) + "\\" + CString('e', 120);
+    const CString text = FormatText(IDS_PATH_TOO_LONG, directory, CString('n', 255));
+    const std::string title = AfxGetApp()->GetTitle().Str();
+    RECT box{};
+    const ExpectedMessageBox shown = ExpectMessageBox("too long", IDOK, [&] {
+        const Window window = WaitForWindow(title);
+        box = window.Rect();
+        Screenshot("LongPathMessage", window);
+    });
+    AfxMessageBox(text);
+    const auto joined = [](std::string lines) { return std::erase(lines, '\n'), lines; };
+    EXPECT_EQ(joined(shown.Wait().text), joined(text.Str()));
+    EXPECT_LE(box.right - box.left, 1024 * 2 / 3);
 }
 
 namespace {

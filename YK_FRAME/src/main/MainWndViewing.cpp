@@ -3,6 +3,7 @@
 #include "frame/MainWnd.h"
 
 #include "frame/YKDocument.h"
+#include "framework/CommonDialogs.h"
 #include "framework/ScopedValue.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
@@ -28,12 +29,15 @@ int ColumnOfQuickView(UINT command)
 /// Empty when the user cancels, or has been told that there is no such file.
 NodeRef AskForFile(PathMode mode)
 {
-    CString path;
-    if (!AfxGetApp()->DoPromptFileName(path, AFX_IDS_OPENFILE, OFN_HIDEREADONLY, true))
+    const bool toEdit = mode == PathMode::Create;
+    const std::optional<CString> path =
+        PromptOpenFile({.title = LoadText(toEdit ? IDS_EDIT_BY_NAME_TITLE : AFX_IDS_OPENFILE),
+                        .okText = toEdit ? LoadText(IDS_EDIT_BY_NAME_BUTTON) : CString()});
+    if (!path)
         return {};
-    NodeRef node = GetObjectManager()->AddNewObject(path, mode, NodeKind::File);
+    NodeRef node = GetObjectManager()->AddNewObject(*path, mode, NodeKind::File);
     if (!node)
-        FileAlert(IDS_NO_SUCH_PATH, path);
+        FileAlert(IDS_NO_SUCH_PATH, *path);
     return node;
 }
 
@@ -42,7 +46,7 @@ NodeRef AskForFile(PathMode mode)
 void CYKMainWnd::OnView(UINT command)
 {
     const CUnknownObject* object = GetActiveObject();
-    if (!object || !IsDiskFile(*object))
+    if (!object || RefuseFileOffDisk(*object) || !IsDiskFile(*object))
         return;
 
     if (command == ID_PANEL_EDIT || command == ID_PANEL_VIEW) {

@@ -6,6 +6,7 @@
 #include "framework/Exception.h"
 #include "framework/Path.h"
 #include "framework/WinApp.h"
+#include "obj/Alerts.h"
 #include "obj/DiskObjects.h"
 #include "obj/Registry.h"
 #include "programs/EditorsDlg.h"
@@ -54,7 +55,7 @@ void SayWhyNetworkDialogFailed(UINT message, DWORD result)
 void CYKMainWnd::DoEdit()
 {
     const CUnknownObject* object = GetActiveObject();
-    if (!object || !IsDiskFile(*object))
+    if (!object || RefuseFileOffDisk(*object) || !IsDiskFile(*object))
         return;
     const CString path = object->GetFullName();
     if (!path.IsEmpty() && !StartOutsideEditor(path))

@@ -13,5 +13,9 @@ YK_OBJ_API int FileError(CUnknownObject* object);
 /// Shows a string resource, as a format for `argument` if there is one, and answers the button chosen.
 YK_OBJ_API int FileAlert(UINT stringId, const char* argument = nullptr, UINT style = MB_OK | MB_ICONEXCLAMATION);
 
+/// For a file that no program can open where it is, inside an archive or a disk image or on the linked PC: says that
+/// it must be copied out first and answers true.
+YK_OBJ_API bool RefuseFileOffDisk(const CUnknownObject& file);
+
 /// Says that drive `*letter` cannot be read and asks for another. On IDOK `*letter` is what was typed, NUL for nothing.
 YK_OBJ_API int DiskAlert(char* letter);

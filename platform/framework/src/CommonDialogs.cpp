@@ -24,6 +24,16 @@ const char* NullIfEmpty(const CString& text)
     return text.IsEmpty() ? nullptr : text.GetString();
 }
 
+/// Gives the dialog's default button the text that `lCustData` points to.
+UINT_PTR CALLBACK RenameOkButton(HWND child, UINT message, WPARAM, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG)
+        SetWindowLongPtr(child, DWLP_USER, reinterpret_cast<const OPENFILENAME*>(lParam)->lCustData);
+    else if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
+        SendMessage(GetParent(child), CDM_SETCONTROLTEXT, IDOK, GetWindowLongPtr(child, DWLP_USER));
+    return 0;
+}
+
 std::optional<CString> PromptFile(const FilePrompt& prompt, decltype(&::GetOpenFileName) show, DWORD flags)
 {
     CString filter = (prompt.filter.IsEmpty() ? LoadText(IDS_CORE_ALL_FILES) : prompt.filter) + '|';
@@ -44,6 +54,11 @@ std::optional<CString> PromptFile(const FilePrompt& prompt, decltype(&::GetOpenF
                          .lpstrTitle = NullIfEmpty(prompt.title),
                          .Flags = prompt.flags | flags | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
                          .lpstrDefExt = NullIfEmpty(extension)};
+    if (!prompt.okText.IsEmpty()) {
+        request.Flags |= OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
+        request.lCustData = reinterpret_cast<LPARAM>(prompt.okText.GetString());
+        request.lpfnHook = RenameOkButton;
+    }
     BOOL answer = show(&request);
     if (!answer && ::CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
         // The dialog does not even open on a suggestion that is no valid name.

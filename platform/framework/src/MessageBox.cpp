@@ -4,6 +4,7 @@
 #include "framework/WinApp.h"
 #include "framework/Wnd.h"
 
+#include <algorithm>
 #include <new>
 
 namespace {
@@ -49,6 +50,38 @@ HWND AfxGetDialogOwner(HWND parent)
     const HWND topLevel = GetAncestor(parent, GA_ROOT);
     const HWND popup = GetLastActivePopup(topLevel);
     return !IsWindowEnabled(topLevel) && IsWindowEnabled(popup) ? popup : topLevel;
+}
+
+CString BreakLongWords(std::string_view text, const std::function<bool(std::string_view)>& fits)
+{
+    constexpr std::string_view kBlanks = " \t\r\n";
+    CString broken;
+    size_t start = 0;
+    while (start < text.size()) {
+        const size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
+        std::string_view word = text.substr(start, end - start);
+        while (word.size() > 1 && !fits(word)) {
+            // The longest start of the word that fits, though at least one character.
+            size_t low = 1;
+            size_t high = word.size() - 1;
+            while (low < high) {
+                const size_t middle = (low + high + 1) / 2;
+                if (fits(word.substr(0, middle)))
+                    low = middle;
+                else
+                    high = middle - 1;
+            }
+            const size_t separator = word.substr(0, low).find_last_of("\\/");
+            const size_t cut = separator != std::string_view::npos && separator + 1 >= low / 2 ? separator + 1 : low;
+            broken += CString(word.substr(0, cut)) + '\n';
+            word.remove_prefix(cut);
+        }
+        broken += CString(word);
+        if (end < text.size())
+            broken += text[end];
+        start = end + 1;
+    }
+    return broken;
 }
 
 int AfxMessageBox(const char* text, UINT type)

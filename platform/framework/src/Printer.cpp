@@ -1,13 +1,21 @@
 #include "framework/Printer.h"
 
 #include "../res/PrintingIds.h"
+#include "framework/AnsiText.h"
 #include "framework/Exception.h"
 #include "framework/WinApp.h"
 
 #include <algorithm>
 #include <commdlg.h>
+#include <cstdlib>
+#include <dlgs.h>
+#include <optional>
+#include <string>
 
 namespace {
+
+constexpr int kHundredthsOfMillimetrePerInch = 2540;
+constexpr int kThousandthsPerInch = 1000;
 
 Bytes ContentsOf(const UniqueGlobal& block)
 {
@@ -33,6 +41,46 @@ CRect Scaled(const CRect& rect, int numerator, int denominator)
 {
     const auto scale = [&](int length) { return MulDiv(length, numerator, denominator); };
     return {scale(rect.left), scale(rect.top), scale(rect.right), scale(rect.bottom)};
+}
+
+/// Reads a margin as the page setup shows it, in its units: "31.75" is 3175 hundredths of a millimetre.
+std::optional<int> ReadMargin(HWND field, int unitsPerInch)
+{
+    char text[32] = "";
+    GetWindowText(field, text, sizeof text);
+    std::string number = text;
+    const CString decimal = GetLocaleText(LOCALE_SDECIMAL);
+    if (const size_t point = number.find(decimal.Str()); !decimal.IsEmpty() && point != std::string::npos)
+        number.replace(point, decimal.GetLength(), ".");
+    char* end = nullptr;
+    const double value = std::strtod(number.c_str(), &end);
+    if (end == number.c_str() || value < 0)
+        return std::nullopt;
+    const int unitsPerShown = unitsPerInch == kHundredthsOfMillimetrePerInch ? 100 : 1000;
+    return static_cast<int>(value * unitsPerShown + 0.5);
+}
+
+/// Keeps the page setup open while its margins, as typed, leave nothing of the paper that it shows.
+UINT_PTR CALLBACK PageSetupHook(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == WM_INITDIALOG) {
+        SetWindowLongPtr(dialog, DWLP_USER, lParam);
+        return false;
+    }
+    if (message != WM_COMMAND || LOWORD(wParam) != IDOK || HIWORD(wParam) != BN_CLICKED)
+        return false;
+    const auto& request = *reinterpret_cast<const PAGESETUPDLG*>(GetWindowLongPtr(dialog, DWLP_USER));
+    const int unitsPerInch =
+        request.Flags & PSD_INHUNDREDTHSOFMILLIMETERS ? kHundredthsOfMillimetrePerInch : kThousandthsPerInch;
+    const auto margin = [&](int field) { return ReadMargin(GetDlgItem(dialog, field), unitsPerInch); };
+    const auto left = margin(edt4), top = margin(edt5), right = margin(edt6), bottom = margin(edt7);
+    const CSize paper(request.ptPaperSize.x, request.ptPaperSize.y);
+    if (!left || !top || !right || !bottom || paper.cx <= 0 || paper.cy <= 0)
+        return false;
+    if (*left + *right < paper.cx && *top + *bottom < paper.cy)
+        return false;
+    AfxMessageBox(IDS_PRINT_MARGINS_TOO_LARGE, MB_OK | MB_ICONEXCLAMATION);
+    return true;
 }
 
 } // namespace
@@ -86,8 +134,6 @@ PaperGeometry::PaperGeometry(const CDC& printer)
 
 std::optional<PageSetupChoice> PromptPageSetup(HWND owner, const CRect& margins, bool metric)
 {
-    constexpr int kHundredthsOfMillimetrePerInch = 2540;
-    constexpr int kThousandthsPerInch = 1000;
     const int unitsPerInch = metric ? kHundredthsOfMillimetrePerInch : kThousandthsPerInch;
     const DWORD unit = metric ? PSD_INHUNDREDTHSOFMILLIMETERS : PSD_INTHOUSANDTHSOFINCHES;
 
@@ -98,8 +144,9 @@ std::optional<PageSetupChoice> PromptPageSetup(HWND owner, const CRect& margins,
                          .hwndOwner = AfxGetDialogOwner(owner),
                          .hDevMode = device.devMode.Release(),
                          .hDevNames = device.devNames.Release(),
-                         .Flags = PSD_MARGINS | unit,
-                         .rtMargin = Scaled(margins, unitsPerInch, kTwipsPerInch)};
+                         .Flags = PSD_MARGINS | unit | PSD_ENABLEPAGESETUPHOOK,
+                         .rtMargin = Scaled(margins, unitsPerInch, kTwipsPerInch),
+                         .lpfnPageSetupHook = PageSetupHook};
     const bool confirmed = PageSetupDlg(&request);
     device = {UniqueGlobal(request.hDevNames), UniqueGlobal(request.hDevMode)};
     if (!confirmed)

@@ -1,15 +1,32 @@
 #include "framework/WinApp.h"
 
 #include "framework/DocTemplate.h"
+#include "framework/Gdi.h"
 #include "framework/MessageMap.h"
 #include "framework/StandardIds.h"
 #include "framework/Wnd.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace {
 
 CWinApp* theApp = nullptr;
+
+/// Breaks the long paths of a message box's text, which would make it wider than the screen.
+CString FitToScreen(const char* text)
+{
+    constexpr int kMostRoom = 480;
+    NONCLIENTMETRICS metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (!SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+        return text;
+    const CFont font(metrics.lfMessageFont);
+    const CClientDC dc(nullptr);
+    const ScopedSelection selection = dc.Select(font);
+    const int room = std::min(kMostRoom, GetSystemMetrics(SM_CXSCREEN) / 2);
+    return BreakLongWords(text, [&](std::string_view line) { return dc.GetTextExtent(line).cx <= room; });
+}
 
 /// Whether a message can have changed what the bars should show.
 bool CallsForIdleWork(const MSG& message)
@@ -165,7 +182,7 @@ int CWinApp::DoMessageBox(const char* text, UINT type)
 {
     const HWND owner = AfxGetDialogOwner();
     const HWND focus = GetFocus();
-    const int answer = MessageBox(owner, text, GetTitle(), type | (owner ? 0 : MB_TASKMODAL));
+    const int answer = MessageBox(owner, FitToScreen(text), GetTitle(), type | (owner ? 0 : MB_TASKMODAL));
     if (IsWindow(focus) && IsWindowEnabled(focus))
         SetFocus(focus);
     return answer;

@@ -1,5 +1,6 @@
 #include "PostScriptPrinter.h"
 #include "support/EditorTest.h"
+#include "support/Screenshot.h"
 
 #include "framework/PreviewIds.h"
 #include "print/HeaderFooterFormat.h"
@@ -138,6 +139,21 @@ TEST_F(Printing, PageSetupKeepsTheMarginsAndThePaperFollowsThePrinter)
     });
     Main().SendCommand(ID_EDITOR_PAGE_SETUP);
     EXPECT_EQ(settings.page.margins, CRect(1800, 720, 1800, 1440));
+
+    // Margins that leave nothing of the page are refused before the dialog closes.
+    settings.metricPageUnits = false;
+    ExpectDialog("Setup", [](Window dialog) {
+        dialog.Item(edt4).SetText("4");
+        dialog.Item(edt6).SetText("4.5");
+        ExpectMessageBox("no room on the page");
+        dialog.Item(IDOK).Click();
+        EXPECT_SOON(dialog.IsEnabled());
+        Screenshot("PageSetupRefusesMargins", dialog);
+        dialog.Item(edt6).SetText("3");
+        dialog.Item(IDOK).Click();
+    });
+    Main().SendCommand(ID_EDITOR_PAGE_SETUP);
+    EXPECT_EQ(settings.page.margins, CRect(5760, 720, 4320, 1440));
 }
 
 TEST_F(Printing, ThePreviewTakesThePlaceOfTheTextUntilItIsClosed)

@@ -1,3 +1,4 @@
+#include "support/Screenshot.h"
 #include "support/TestPanes.h"
 
 #include <dlgs.h>
@@ -8,9 +9,14 @@ class PaneCommands : public TestPanes {
 protected:
     static TestEditorDoc& Editor() { return dynamic_cast<TestEditorDoc&>(*Main().GetActiveDocument()); }
 
+    /// Answers the file prompt, whose title and button say what is done with the file.
     static void RunOnName(UINT command, const std::string& path)
     {
-        ExpectDialog("Open", [path](Window dialog) {
+        const bool edit = command == ID_FILES_EDIT_BY_NAME;
+        ExpectDialog(edit ? "Edit or Create" : "Open", [=](Window dialog) {
+            EXPECT_EQ(dialog.Item(IDOK).Text(), edit ? "&Edit" : "&Open");
+            if (edit)
+                Screenshot("EditByName", dialog);
             dialog.Descendants("Edit").front().SetText(path);
             dialog.Item(IDOK).Click();
         });
@@ -139,6 +145,7 @@ TEST_F(PaneCommands, AFileOfTheLinkedPcIsNotTakenForItsNamesakeHere)
     PutCursorOn(kRightColumn, "a.txt");
     Panel(kRightColumn).cursor->SetClient(true);
     for (const UINT command : {ID_FILES_EDIT, ID_FILES_VIEW_IN_EDITOR, ID_PANEL_EDIT}) {
+        ExpectMessageBox("a.txt is on the other PC. Copy it to this one");
         Run(command);
         EXPECT_THAT(Shown(), ElementsAre(ID_PANEL_BRIEFPANEL, ID_PANEL_BRIEFPANEL));
     }

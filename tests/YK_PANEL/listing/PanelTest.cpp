@@ -243,6 +243,21 @@ TEST_F(Panel, EntersAnArchiveUnlessTheOtherPanelIsInIt)
     EXPECT_EQ(Cursor(), "p.zip");
 }
 
+TEST_F(Panel, AFileInAnArchiveOrADiskImageIsNeitherStartedNorViewedNorEdited)
+{
+    Linux("zip -qr p.zip sub; mkfs.fat -C d.img 360 >/dev/null; mcopy -s -i d.img sub ::");
+    for (const char* folder : {"p.zip\\sub", "d.img\\sub"}) {
+        SCOPED_TRACE(folder);
+        Show(kLeftColumn, folder, "inner.txt");
+        for (const char* key : {"Enter", "F3", "F4"}) {
+            ExpectMessageBox("is inside an archive or a disk image. Copy it out");
+            PressKeys(key);
+            EXPECT_SOON(List(kLeftColumn).HasFocus());
+        }
+    }
+    EXPECT_EQ(Main().GetActivePane(), &Frame());
+}
+
 TEST_F(Panel, StaysOutOfADirectoryWhosePathIsTooLong)
 {
     const std::string name(250, 'x');

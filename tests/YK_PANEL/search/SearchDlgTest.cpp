@@ -7,6 +7,7 @@
 #include "support/HostAppTest.h"
 #include "support/Input.h"
 #include "support/Linux.h"
+#include "support/Screenshot.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -96,6 +97,22 @@ TEST_F(SearchDlg, FindsInTheChosenPlacesAndSumsUp)
         dialog.Item(IDC_FIND_PATTERNS).SetText("");
         EXPECT_THAT(Search(dialog), ElementsAre());
         EXPECT_EQ(Status(dialog), "No files found");
+    });
+}
+
+TEST_F(SearchDlg, TheColumnsFitBesideTheScrollBar)
+{
+    Linux("for i in $(seq 40); do touch file$i.dat; done");
+    InFindFiles([&](Window dialog) {
+        dialog.Item(IDC_FIND_PATTERNS).SetText("*.dat");
+        EXPECT_EQ(Search(dialog).size(), 40u);
+        const auto& list = *CWnd::FromHandle<CListCtrl>(dialog.Item(IDC_SEARCH_RESULTS));
+        int widths = 0;
+        for (int column = CFoundFileList::kName; column <= CFoundFileList::kAttributes; ++column)
+            widths += list.GetColumnWidth(column);
+        EXPECT_LE(widths, list.GetClientRect().Width());
+        EXPECT_GT(widths, list.GetClientRect().Width() - 5);
+        Screenshot("FindFilesColumns", dialog);
     });
 }
 

@@ -67,7 +67,16 @@ protected:
         const Window popup = GetParent(FocusedWindow());
         ASSERT_SOON(popup.IsVisible());
         const int cell = CRect(popup.Rect()).Width() / 4;
-        ClickAt(popup, {cell / 2, cell + cell / 2});
+        if (closeWith == IDOK) {
+            // The keys walk the cells, and past the last row to the button, with a frame on the cell.
+            PressAndWaitForFocus("Up Down", IDC_OTHER_COLORS);
+            PressKeys("Down");
+            EXPECT_SOON_EQ(ColorAt(popup, {cell / 2, 1}), RGB(255, 255, 255));
+            Screenshot("ColorPopupByKeys", popup);
+            PressKeys("Down Enter");
+        } else {
+            ClickAt(popup, {cell / 2, cell + cell / 2});
+        }
         ASSERT_SOON(!popup.Exists());
 
         sheet.Item(IDC_CHOOSE_PANEL_FONT).Click();

@@ -18,6 +18,8 @@ struct FilePrompt {
     /// Added to a name that is typed without one; "exe", ".exe" and "*.exe" mean the same.
     CString defaultExtension = {};
     CString fileName = {};
+    /// The text of the button that takes the name; empty for the system's own.
+    CString okText = {};
     /// OFN_ flags beyond these, which always hold: no read-only box, an existing folder, no change of directory.
     DWORD flags = 0;
 };

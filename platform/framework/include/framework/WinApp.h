@@ -3,8 +3,10 @@
 #include "framework/CmdTarget.h"
 #include "framework/RegKey.h"
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <string_view>
 
 class CDocTemplate;
 class CWnd;
@@ -100,6 +102,10 @@ FRAMEWORK_API HWND AfxGetDialogOwner(HWND parent = nullptr);
 /// A message box under the program's title. Without an icon in `type` it gets the one that suits its buttons.
 FRAMEWORK_API int AfxMessageBox(const char* text, UINT type = MB_OK);
 FRAMEWORK_API int AfxMessageBox(UINT textId, UINT type = MB_OK);
+
+/// Breaks every run of `text` without blanks that `fits` refuses into lines that it takes, after a backslash or a slash
+/// where the line can still reach half its room: a message box breaks lines only at blanks.
+FRAMEWORK_API CString BreakLongWords(std::string_view text, const std::function<bool(std::string_view)>& fits);
 
 /// Call from `catch (...)` where an exception must go no further: tells the user what it says.
 FRAMEWORK_API void AfxReportCurrentException() noexcept;
