@@ -182,7 +182,9 @@ ZipEnd ReadEndRecords(ByteStore& file, uint64_t fileSize)
         directoryEnd = *start;
     }
 
-    RequireIntact(disk == 0 && end.directorySize <= directoryEnd);
+    if (disk != 0)
+        throw StoreError{kErrorZipSpansDisks};
+    RequireIntact(end.directorySize <= directoryEnd);
     end.directoryStart = directoryEnd - end.directorySize;
     RequireIntact(directoryOffset <= end.directoryStart);
     end.origin = end.directoryStart - directoryOffset;

@@ -1,4 +1,5 @@
 #include "ContainerFixture.h"
+#include "obj/Alerts.h"
 #include "obj/PanelList.h"
 
 using testing::ElementsAre;
@@ -78,4 +79,17 @@ TEST_F(ZipObject, ReachesEntriesBeyondSixteenBitIndexes)
     EXPECT_TRUE(Remove("t.zip\\39999"));
     EXPECT_EQ(Read("t.zip\\40000"), "last\n");
     EXPECT_EQ(Linux("unzip -Z1 t.zip | tail -2"), "39998\n40000\n");
+}
+
+TEST_F(ZipObject, SaysThatAnArchiveSpansSeveralDisks)
+{
+    Linux("head -c 200000 /dev/urandom >data && zip -q -s 64k t.zip data && ls t.z01");
+    ExpectRefusal("spans several disks", [] {
+        const NodeRef archive = Node("t.zip");
+        COperationArray entries;
+        if (archive->GetListForOperation(entries))
+            return true;
+        FileError(archive->Object());
+        return false;
+    });
 }
