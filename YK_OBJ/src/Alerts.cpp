@@ -7,6 +7,7 @@
 #include "obj/link/LinkErrors.h"
 #include "resources/LinkIds.h"
 #include "resources/ObjectIds.h"
+#include "zip/Zip.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ constexpr std::pair<DWORD, UINT> kOwnTexts[] = {
     {ERROR_FILE_ENCRYPTED, IDS_ERROR_ENCRYPTED},
     {ERROR_UNSUPPORTED_TYPE, IDS_ERROR_PACKING_METHOD},
     {ERROR_FILE_TOO_LARGE, IDS_ERROR_BEYOND_FORMAT},
+    {kErrorZipSpansDisks, IDS_ERROR_SPANS_DISKS},
     {kErrorLinkDown, IDS_ERROR_LINK_DOWN},
     {kErrorLinkBusy, IDS_ERROR_LINK_BUSY},
     {kErrorLinkRefused, IDS_ERROR_LINK_REFUSED},

@@ -54,6 +54,12 @@ void CDirectoryReader::End()
     m_search.Reset();
 }
 
+bool IsOwnNameUsable(const WIN32_FIND_DATAW& found)
+{
+    const std::wstring_view name = found.cFileName;
+    return name == L"." || name == L".." || ExactAnsiName(name);
+}
+
 CString UsableName(const WIN32_FIND_DATAW& found)
 {
     const std::wstring_view name = found.cFileName;

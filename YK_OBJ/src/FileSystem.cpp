@@ -19,6 +19,8 @@ std::unique_ptr<CUnknownObject> MakeObject(const WIN32_FIND_DATAW& found)
         object = std::make_unique<CFileObject>(name);
     object->SetCachedAttributes(found.dwFileAttributes, JoinHalves(found.nFileSizeHigh, found.nFileSizeLow),
                                 found.ftLastWriteTime);
+    if (!IsOwnNameUsable(found))
+        object->SetRealName(ApproximateName(found.cFileName));
     return object;
 }
 

@@ -83,8 +83,10 @@ const ContainerFormat* CYkObjectManager::FindContainerFormat(const char* path) c
 std::shared_ptr<CContainerObject> CYkObjectManager::OpenContainer(const char* path, bool readOnly)
 {
     const ContainerFormat* format = FindContainerFormat(path);
-    if (!format)
+    if (!format) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
         return nullptr;
+    }
     std::erase_if(m_containers, [](const auto& each) { return each.expired(); });
     for (const auto& each : m_containers) {
         if (auto container = each.lock(); container->CompareName(path))

@@ -169,8 +169,11 @@ bool CYkPathNode::MakeContainer()
     if (m_container)
         return true;
     const CString path = GetLocalFileName();
-    if (!path.IsEmpty())
-        m_container = GetObjectManager()->OpenContainer(path, m_object->GetAttribute() & FILE_ATTRIBUTE_READONLY);
+    if (path.IsEmpty()) {
+        SetLastError(ERROR_PATH_NOT_FOUND);
+        return false;
+    }
+    m_container = GetObjectManager()->OpenContainer(path, m_object->GetAttribute() & FILE_ATTRIBUTE_READONLY);
     return HasContainer();
 }
 

@@ -52,8 +52,11 @@ bool FillFromLinkedPc(CYkPathNode& directory, std::optional<RemoteObjects> entri
 
 bool CYkPathNode::CanHoldEntries()
 {
+    // MakeContainer says why a file cannot be entered.
+    if (m_object->IsFile())
+        return MakeContainer();
     // A walk through ".." would leave the directory that the user chose.
-    if (m_object->IsFile() ? MakeContainer() : !m_object->IsParentEntry())
+    if (!m_object->IsParentEntry())
         return true;
     SetLastError(ERROR_PATH_NOT_FOUND);
     return false;

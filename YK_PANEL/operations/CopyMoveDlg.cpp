@@ -90,6 +90,8 @@ void CCopyMoveDlg::Copy(COperation& operation, CUnknownObject& destination) cons
         COperationArray entries;
         if (archive.MakeContainer() && archive.GetListForOperation(entries))
             walk.RunOperationList(entries, &destination);
+        else if (GetLastError() != ERROR_PATH_NOT_FOUND)
+            FileError(archive.Object()); // it has a reason of its own, such as spanning several disks
         else
             FileAlert(IDS_ARCHIVE_NOT_READ, archive.GetDisplayPath());
     } else {

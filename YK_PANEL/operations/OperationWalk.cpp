@@ -117,6 +117,11 @@ StepResult COperationWalk::ProcessOperationObject(CUnknownObject& object, CUnkno
 
 StepResult COperationWalk::ProcessInto(CUnknownObject& object, CYkPathNode& parent)
 {
+    // A copy named after a stand-in, such as a short name, would lose the real name for good.
+    if (const CString& realName = object.GetRealName(); !realName.IsEmpty()) {
+        const CString text = FormatText(IDS_REAL_NAME_NOT_KEPT, object.GetFullName(), realName);
+        return AfxMessageBox(text, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK ? StepResult::Skipped : StepResult::Cancel;
+    }
     const NodeRef child = parent.NewChildObject(object.GetName(), object.IsFile());
     if (!child)
         return AskToLeaveOut(IDS_NAME_NOT_USABLE, object.GetFullName());

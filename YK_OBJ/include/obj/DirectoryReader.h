@@ -32,5 +32,8 @@ private:
 /// marks, which makes every call fail. The ANSI searches would give a look-alike, which may be another file's name.
 YK_OBJ_API CString UsableName(const WIN32_FIND_DATAW& found);
 
+/// Whether UsableName gives the entry's own name.
+YK_OBJ_API bool IsOwnNameUsable(const WIN32_FIND_DATAW& found);
+
 /// A name to show or to match, with a question mark for each character that the code page lacks.
 YK_OBJ_API CString ApproximateName(std::wstring_view name);

@@ -99,6 +99,11 @@ public:
     bool IsSplitFile();
 
     const char* GetName() const { return m_name; }
+    /// Empty unless GetName is a stand-in for a name that the texts of this program cannot hold, such as the short
+    /// name of one that the code page cannot spell. Then it is that name, with a question mark for each character
+    /// that the code page lacks: something to show, which reaches no file.
+    const CString& GetRealName() const { return m_realName; }
+    void SetRealName(const CString& name) { m_realName = name; }
     /// See CYkPathNode::GetFullName.
     CString GetFullName() const;
     /// The full name of the directory that holds the object; empty for a root.
@@ -126,6 +131,7 @@ public:
 
 private:
     CString m_name;
+    CString m_realName;
     CYkPathNode* m_node = nullptr;
     FILETIME m_time{};
     uint64_t m_size = 0;

@@ -35,8 +35,10 @@ std::string PathOf(const char* directory, const char* name)
 
 bool IsZipFile(const char* path)
 {
+    // One piece of a larger archive is taken for one, so that opening it can say why it cannot be read.
     UniqueHandle<ZipHandle, ZipClose> zip;
-    return ZipOpen(path, zip.Put(), ZipMode::ReadOnly) == ERROR_SUCCESS;
+    const DWORD error = ZipOpen(path, zip.Put(), ZipMode::ReadOnly);
+    return error == ERROR_SUCCESS || error == kErrorZipSpansDisks;
 }
 
 bool CreateZipArchive(const char* path, ZIP_TYPE type)

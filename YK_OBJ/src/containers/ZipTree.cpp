@@ -11,7 +11,8 @@ void ZipTree::Append(const ZipEntryInfo& info)
     for (const std::string_view element : SplitEntryPath(info.directory)) {
         const auto [child, isNew] = folder->folders.try_emplace(FoldName(element));
         if (isNew)
-            child->second = &m_folders.emplace_back(Folder{folder, child->first, id, info.dosDate, info.dosTime});
+            child->second =
+                &m_folders.emplace_back(Folder{folder, std::string(element), id, info.dosDate, info.dosTime});
         folder = child->second;
     }
     if (info.name.empty())
@@ -30,7 +31,7 @@ void ZipTree::Erase(size_t index, const ZipEntryInfo& info)
     m_ids.erase(m_ids.begin() + index);
     // A directory lives only through its entries.
     for (; folder->parent && !folder->HasContents() && folder->ownEntries.empty(); folder = folder->parent)
-        folder->parent->folders.erase(folder->name);
+        folder->parent->folders.erase(FoldName(folder->name));
 }
 
 size_t ZipTree::IndexOf(EntryId id) const

@@ -15,7 +15,7 @@ public:
 
     struct Folder {
         Folder* parent = nullptr;
-        std::string name; ///< in upper case
+        std::string name; ///< as the first entry below it spells it
         EntryId firstId = 0;
         WORD dosDate = 0; ///< with the time, that of the first entry below it
         WORD dosTime = 0;

@@ -13,7 +13,7 @@ std::string ShownName(const FatEntry& entry, const LongNameReader& longName)
 {
     if (longName.SlotCount() > 0 && !longName.Name().empty() && EncodeText(longName.Name(), CP_ACP))
         return MakeSafeName(longName.Name());
-    return MakeSafeName(DecodeText(ShortNameText(entry.shortName), CP_OEMCP));
+    return MakeSafeName(DecodeText(ShownShortNameText(entry), CP_OEMCP));
 }
 
 /// Only ASCII goes into a short name, since the code page of whoever reads the image is unknown.

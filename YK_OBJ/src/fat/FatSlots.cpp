@@ -5,6 +5,9 @@
 namespace {
 
 constexpr size_t kAttributesField = 11;
+constexpr size_t kCaseField = 12;
+constexpr uint8_t kLowerCaseStem = 0x08;
+constexpr uint8_t kLowerCaseExtension = 0x10;
 constexpr size_t kChecksumField = 13;
 constexpr size_t kTimeField = 22;
 constexpr uint8_t kLongNameAttributes = 0x0F;
@@ -59,6 +62,7 @@ FatEntry ParseEntrySlot(ByteSpan slot)
     ByteReader reader(slot);
     entry.shortName = AsText(reader.ReadBytes(kShortStemLength + kShortExtensionLength));
     entry.attributes = reader.ReadU8();
+    entry.caseFlags = reader.Seek(kCaseField).ReadU8();
     entry.dosTime = reader.Seek(kTimeField).ReadU16();
     entry.dosDate = reader.ReadU16();
     entry.firstCluster = reader.ReadU16();
@@ -76,6 +80,22 @@ std::string ShortNameText(std::string_view shortName)
     if (extension.front() != ' ')
         text.append(".").append(extension.substr(0, extension.find_last_not_of(' ') + 1));
     return text;
+}
+
+std::string ShownShortNameText(const FatEntry& entry)
+{
+    std::string shortName = entry.shortName;
+    const auto lower = [&](size_t start, size_t length, uint8_t flag) {
+        if (!(entry.caseFlags & flag))
+            return;
+        for (char& character : std::span(shortName).subspan(start, length)) {
+            if (character >= 'A' && character <= 'Z')
+                character = static_cast<char>(character - 'A' + 'a');
+        }
+    };
+    lower(0, kShortStemLength, kLowerCaseStem);
+    lower(kShortStemLength, kShortExtensionLength, kLowerCaseExtension);
+    return ShortNameText(shortName);
 }
 
 size_t CountLongNameSlots(std::wstring_view longName)

@@ -16,6 +16,8 @@ SlotKind KindOfSlot(ByteSpan slot);
 FatEntry ParseEntrySlot(ByteSpan slot);
 /// "NAME.EXT" in the OEM code page, for the eleven bytes of a slot.
 std::string ShortNameText(std::string_view shortName);
+/// The same with the parts that the slot's flags ask to be shown in lower case, as other systems write "x.txt".
+std::string ShownShortNameText(const FatEntry& entry);
 
 size_t CountLongNameSlots(std::wstring_view longName);
 /// Writes the slots of the entry's long name, if it has room for one, and then its own.

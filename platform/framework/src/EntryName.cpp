@@ -42,6 +42,34 @@ std::string PathKey(std::string_view directory, std::string_view name)
     return FoldName(std::string(directory).append(name));
 }
 
+/// The longest start of an ANSI text that has at most `most` bytes and ends between two characters.
+std::string_view CutToLength(std::string_view text, size_t most)
+{
+    size_t end = 0;
+    for (size_t at = 0; at < text.size(); at = end) {
+        const bool isPair = at + 1 < text.size() && IsDBCSLeadByte(static_cast<BYTE>(text[at]));
+        if (at + (isPair ? 2 : 1) > most)
+            break;
+        end = at + (isPair ? 2 : 1);
+    }
+    return text.substr(0, end);
+}
+
+/// The name with `suffix` before its extension, within the longest length: the stem gives way, the extension stays.
+std::string FitName(std::string_view name, std::string_view suffix)
+{
+    const size_t stemEnd = std::min(name.rfind('.'), name.size());
+    std::string_view stem = name.substr(0, stemEnd);
+    std::string_view extension = name.substr(stemEnd);
+    // What leaves no room for a stem is no extension to keep.
+    if (extension.size() + suffix.size() >= kLongestName) {
+        stem = name;
+        extension = {};
+    }
+    const size_t room = kLongestName - std::min(kLongestName, suffix.size() + extension.size());
+    return std::string(CutToLength(stem, room)).append(suffix).append(extension);
+}
+
 } // namespace
 
 bool IsAscii(std::string_view text)
@@ -127,16 +155,12 @@ std::string MakeSafeName(std::wstring_view stored)
     if (stored.empty() || IsDeviceName(stored))
         name += kSubstitute;
     for (const wchar_t character : stored) {
-        const size_t length = name.size();
         if (character >= kFirstNonAscii)
             name += SpellNonAscii(character);
         else
             name += IsForbidden(character) ? kSubstitute : static_cast<char>(character);
-        if (name.size() > kLongestName) {
-            name.resize(length);
-            break;
-        }
     }
+    name = FitName(name, {});
     // Windows drops dots and spaces from the end of a name, so that ".. " would still lead upwards.
     for (auto last = name.rbegin(); last != name.rend() && (*last == '.' || *last == ' '); ++last)
         *last = kSubstitute;
@@ -154,9 +178,8 @@ std::string UniqueNames::Claim(std::string_view directory, std::string name)
     if (isFree)
         return name;
     unsigned& clashes = taken->second;
-    const size_t stemLength = std::min(name.rfind('.'), name.size());
     for (;;) {
-        std::string candidate = std::string(name).insert(stemLength, "~" + std::to_string(++clashes));
+        std::string candidate = FitName(name, "~" + std::to_string(++clashes));
         if (m_clashes.try_emplace(PathKey(directory, candidate), 0).second)
             return candidate;
     }

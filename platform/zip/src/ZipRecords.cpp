@@ -162,7 +162,8 @@ ZipEnd ReadEndRecords(ByteStore& file, uint64_t fileSize)
     ByteReader reader(tail);
     reader.Seek(found + sizeof kEndSignature);
     uint32_t disk = reader.ReadU16();
-    reader.Skip(2 * sizeof(uint16_t)); // the directory's disk, the entries on this disk
+    uint32_t directoryDisk = reader.ReadU16();
+    uint64_t entriesOnDisk = reader.ReadU16();
     end.entryCount = reader.ReadU16();
     end.directorySize = reader.ReadU32();
     uint64_t directoryOffset = reader.ReadU32();
@@ -175,13 +176,17 @@ ZipEnd ReadEndRecords(ByteStore& file, uint64_t fileSize)
         ByteReader wide(record);
         wide.Seek(kEnd64DiskField);
         disk = wide.ReadU32();
-        wide.Skip(sizeof(uint32_t) + sizeof(uint64_t));
+        directoryDisk = wide.ReadU32();
+        entriesOnDisk = wide.ReadU64();
         end.entryCount = wide.ReadU64();
         end.directorySize = wide.ReadU64();
         directoryOffset = wide.ReadU64();
         directoryEnd = *start;
     }
 
+    // The last piece of a larger archive; one field alone that is not 0 is more likely to be damage.
+    if (disk != 0 && (directoryDisk != 0 || entriesOnDisk != end.entryCount))
+        throw StoreError{kErrorZipSpansDisks};
     RequireIntact(disk == 0 && end.directorySize <= directoryEnd);
     end.directoryStart = directoryEnd - end.directorySize;
     RequireIntact(directoryOffset <= end.directoryStart);

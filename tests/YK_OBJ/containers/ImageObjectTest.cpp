@@ -58,6 +58,17 @@ TEST_F(ImageObject, OneOddEntryHidesNoOther)
     EXPECT_EQ(Read("t.img\\Z___~1.TXT"), "z 日本語.txt\n");
 }
 
+TEST_F(ImageObject, ShortNamesShowTheCaseThatTheirSlotsAskFor)
+{
+    constexpr size_t kCaseFlags = 12;
+    MakeImage("for name in BOTH.TXT STEM.TXT EXT.TXT NEITHER.TXT; do echo $name | put $name; done");
+    Patch(SlotOf("BOTH    TXT") + kCaseFlags, "\x18");
+    Patch(SlotOf("STEM    TXT") + kCaseFlags, "\x08");
+    Patch(SlotOf("EXT     TXT") + kCaseFlags, "\x10");
+    EXPECT_THAT(List("t.img"), ElementsAre("both.txt", "stem.TXT", "EXT.txt", "NEITHER.TXT"));
+    EXPECT_EQ(Read("t.img\\both.txt"), "BOTH.TXT\n");
+}
+
 TEST_F(ImageObject, ABrokenChainIsNotExtractedNorFreed)
 {
     // The file has the clusters 2, 3 and 4; the entry of 2 is made free, itself, bad, outside and the end.

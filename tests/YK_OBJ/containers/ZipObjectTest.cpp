@@ -1,4 +1,5 @@
 #include "ContainerFixture.h"
+#include "obj/Alerts.h"
 #include "obj/PanelList.h"
 
 using testing::ElementsAre;
@@ -10,7 +11,7 @@ TEST_F(ZipObject, DirectoriesLiveThroughTheirEntries)
 {
     Linux("mkdir -p a/b void own; touch a/b/X.txt y.txt own/z; zip -q t.zip y.txt a/b/X.txt void own own/z");
     const NodeRef held = Node("t.zip", PathMode::Existing, NodeKind::Directory);
-    EXPECT_THAT(List("t.zip"), ElementsAre("y.txt", "A\\", "VOID\\", "OWN\\"));
+    EXPECT_THAT(List("t.zip"), ElementsAre("y.txt", "a\\", "void\\", "own\\"));
     EXPECT_THAT(List("t.zip\\a\\b"), ElementsAre("X.txt"));
     EXPECT_THAT(List("t.zip\\void"), IsEmpty());
 
@@ -19,7 +20,7 @@ TEST_F(ZipObject, DirectoriesLiveThroughTheirEntries)
     const NodeRef implied = Node("t.zip\\a\\b");
     EXPECT_TRUE(Remove("t.zip\\a\\b\\x.txt") && implied->Object()->Remove());
     EXPECT_TRUE(held->NewChildObject("Made", false)->Object()->Create());
-    EXPECT_THAT(List("t.zip"), ElementsAre("y.txt", "VOID\\", "MADE\\"));
+    EXPECT_THAT(List("t.zip"), ElementsAre("y.txt", "void\\", "Made\\"));
     EXPECT_EQ(Linux("unzip -Z1 t.zip"), "y.txt\nvoid/\nMade/\n");
 }
 
@@ -78,4 +79,17 @@ TEST_F(ZipObject, ReachesEntriesBeyondSixteenBitIndexes)
     EXPECT_TRUE(Remove("t.zip\\39999"));
     EXPECT_EQ(Read("t.zip\\40000"), "last\n");
     EXPECT_EQ(Linux("unzip -Z1 t.zip | tail -2"), "39998\n40000\n");
+}
+
+TEST_F(ZipObject, SaysThatAnArchiveSpansSeveralDisks)
+{
+    Linux("head -c 200000 /dev/urandom >data && zip -q -s 64k t.zip data && ls t.z01");
+    ExpectRefusal("spans several disks", [] {
+        const NodeRef archive = Node("t.zip");
+        COperationArray entries;
+        if (archive->GetListForOperation(entries))
+            return true;
+        FileError(archive->Object());
+        return false;
+    });
 }

@@ -109,6 +109,33 @@ TEST_F(CopyStep, NeverReplacesUnseenWhatItHasJustWritten)
     EXPECT_EQ(ReadTree("to"), (Tree{{"a long name.txt", "first"}}));
 }
 
+TEST_F(CopyStep, LeavesOutWhatWouldArriveUnderAShortNameInPlaceOfItsOwn)
+{
+    for (const char* destination : {"to\\", "to.zip"}) {
+        Linux("rm -rf from to to.zip && mkdir -p from/日本 && echo a >from/ā.txt && echo b >from/b.txt &&"
+              "echo c >from/日本/c.txt");
+        const CPackDestination archive(TestFolder(), "to.zip", ZIP_TYPE::Zip);
+        app->answers = {IDOK, IDOK};
+        Copy({"from"}, destination, kMove);
+        EXPECT_THAT(Told(), testing::AllOf(HasSubstr("real name is ?.txt"), HasSubstr("real name is ??,")))
+            << destination;
+        EXPECT_EQ(ReadTree(destination), (Tree{{"from\\b.txt", "b\n"}})) << destination;
+        EXPECT_EQ(Linux("cd from && find | sort"), ".\n./ā.txt\n./日本\n./日本/c.txt\n") << destination;
+    }
+
+    // A name that the user gives is no loss.
+    COperationArray entries;
+    ASSERT_TRUE(Node("from")->GetListForOperation(entries));
+    const auto misnamed =
+        std::ranges::find(entries, "?.txt", [](const NodeHold& entry) { return entry->Object()->GetRealName().Str(); });
+    ASSERT_NE(misnamed, entries.end());
+    COperationArray single;
+    single.Add(misnamed->Get());
+    Copy(single, ResolveDestination(TestFolder(), "a.txt", NodeKind::Any), kMove);
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(Linux("cat a.txt; ls from"), "a\n日本\n");
+}
+
 TEST_F(CopyStep, TellsOfLinksAndUnreadableDirectoriesAndLeavesThem)
 {
     WriteTree("from", {{"locked\\a.txt", "a"}, {"z.txt", "z"}});
@@ -255,6 +282,25 @@ TEST_F(CopyStep, ExtractsNothingOutsideTheDestinationOrOverItsOwnArchive)
     }
     EXPECT_THAT(Told(), HasSubstr("onto itself"));
     EXPECT_EQ(Linux("cmp copy to/a.zip && ls && find to -name escape | wc -l"), "copy\nto\n1\n");
+}
+
+TEST_F(CopyStep, KeepsTheCaseOfEveryNameThatComesOutOfAnArchive)
+{
+    Linux("mkdir -p Src/a/b Src/emptydir Src/Cc && echo 1 >Src/a/b/Deep.txt && echo 2 >Src/Cc/x.TXT");
+    {
+        const CPackDestination archive(TestFolder(), "packed.zip", ZIP_TYPE::Zip);
+        Copy(List({"Src"}), NodeRef(archive.GetNode()), kCopy);
+    }
+    COperationArray entries;
+    ASSERT_TRUE(Node("packed.zip")->GetListForOperation(entries));
+    Copy(entries, ResolveDestination(TestFolder(), "extracted\\", NodeKind::Any), kCopy);
+    Copy({"packed.zip\\SRC\\A"}, "copied\\");
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(Linux("find extracted copied | sort"),
+              "copied\ncopied/a\ncopied/a/b\ncopied/a/b/Deep.txt\n"
+              "extracted\nextracted/Src\nextracted/Src/Cc\nextracted/Src/Cc/x.TXT\n"
+              "extracted/Src/a\nextracted/Src/a/b\nextracted/Src/a/b/Deep.txt\n"
+              "extracted/Src/emptydir\n");
 }
 
 } // namespace

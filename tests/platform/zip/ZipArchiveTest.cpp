@@ -118,7 +118,8 @@ TEST(ZipArchive, SurvivesDamage)
             const size_t count = archive.Pack(file, packed).Entries().size();
             EXPECT_EQ(CatchStoreError([&] { EXPECT_EQ(ZipArchive(packed).Entries().size(), count); }), 0u);
         });
-        EXPECT_THAT(error, testing::AnyOf(ERROR_SUCCESS, ERROR_FILE_CORRUPT));
+        // Damage to the end record may make it claim that the archive spans several disks.
+        EXPECT_THAT(error, testing::AnyOf(ERROR_SUCCESS, ERROR_FILE_CORRUPT, kErrorZipSpansDisks));
     }
     EXPECT_GT(opened, 2000);
 }

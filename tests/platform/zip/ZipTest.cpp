@@ -203,6 +203,11 @@ TEST(Zip, NamesAreSafeAndDistinct)
         {"TWIN.txt", "TWIN~1.txt"},
         {"twin.txt", "twin~2.txt"},
         {std::string(300, 'n'), std::string(255, 'n')},
+        {std::string(300, 'n'), std::string(253, 'n') + "~1"},
+        {std::string(300, 'e') + ".txt", std::string(251, 'e') + ".txt"},
+        {std::string(300, 'e') + ".txt", std::string(249, 'e') + "~1.txt"},
+        {std::string(250, 'd') + "." + std::string(10, 'd') + ".txt", std::string(250, 'd') + "..txt"},
+        {"x." + std::string(300, 'x'), "x." + std::string(253, 'x')},
     };
     std::vector<std::string> stored, shown;
     for (const auto& [storedName, shownName] : cases) {

@@ -9,6 +9,7 @@ struct FatEntry {
     std::string name;      ///< the long name if it has a usable one; safe to create on a disk, and unique
     std::string shortName; ///< the eleven bytes of its slot
     uint8_t attributes = 0;
+    uint8_t caseFlags = 0; ///< byte 12 of its slot, as it was read; a new slot gets 0
     WORD dosDate = 0;
     WORD dosTime = 0;
     FatCluster firstCluster = 0;

@@ -25,7 +25,8 @@ FRAMEWORK_API std::vector<std::string_view> SplitEntryPath(std::string_view path
 FRAMEWORK_API bool IsDeviceName(std::wstring_view name);
 
 /// An ANSI name that means one ordinary file of whichever directory it is appended to: it has no separator, colon or
-/// wildcard, is not "." or ".." and names no device. A character outside the code page is spelled like "#U65E5".
+/// wildcard, is not "." or ".." and names no device. A character outside the code page is spelled like "#U65E5". A
+/// name of more than 255 characters loses the end of its stem, and keeps its extension.
 FRAMEWORK_API std::string MakeSafeName(std::wstring_view stored);
 /// True when MakeSafeName would leave this ANSI name as it is.
 FRAMEWORK_API bool IsSafeName(std::string_view name);
@@ -33,7 +34,8 @@ FRAMEWORK_API bool IsSafeName(std::string_view name);
 /// The names in use, so that entries whose names clash can each be reached by a name of their own.
 class FRAMEWORK_API UniqueNames {
 public:
-    /// Takes `name`, or the first free one of "name~1.ext", "name~2.ext" and so on.
+    /// Takes `name`, or the first free one of "name~1.ext", "name~2.ext" and so on, shortening the stem to keep
+    /// within 255 characters.
     std::string Claim(std::string_view directory, std::string name);
     bool Contains(std::string_view directory, std::string_view name) const;
     void Release(std::string_view directory, std::string_view name);

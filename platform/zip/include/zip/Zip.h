@@ -7,6 +7,7 @@
 //   ERROR_UNSUPPORTED_TYPE         the entry is neither stored nor deflated
 //   ERROR_FILE_TOO_LARGE           the change would take the archive past 4 GiB or 65,534 entries
 //   ERROR_NOT_SUPPORTED            the archive kind, or the kind that the extension stands for, is not zip
+//   kErrorZipSpansDisks            the archive is the last piece of one that spans several disks or files
 
 #include "framework/ByteStore.h"
 #include "zip/Api.h"
@@ -14,6 +15,8 @@
 
 #include <cstdint>
 #include <string>
+
+constexpr DWORD kErrorZipSpansDisks = APPLICATION_ERROR_MASK | 0x100;
 
 enum class ZipMode { ReadOnly = 1, ReadWrite = 2 };
 
