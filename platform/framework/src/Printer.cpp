@@ -49,9 +49,9 @@ std::optional<int> ReadMargin(HWND field, int unitsPerInch)
     char text[32] = "";
     GetWindowText(field, text, sizeof text);
     std::string number = text;
-    const CString decimal = GetLocaleText(LOCALE_SDECIMAL);
-    if (const size_t point = number.find(decimal.Str()); !decimal.IsEmpty() && point != std::string::npos)
-        number.replace(point, decimal.GetLength(), ".");
+    const std::string decimal = GetLocaleText(LOCALE_SDECIMAL).Str();
+    if (const size_t point = number.find(decimal); !decimal.empty() && point != std::string::npos)
+        number.replace(point, decimal.size(), 1, '.');
     char* end = nullptr;
     const double value = std::strtod(number.c_str(), &end);
     if (end == number.c_str() || value < 0)
