@@ -93,6 +93,7 @@ void CCleanupDlg::OnStart()
         const FilterFault fault = criteria.emplace_back().SetFromTemplate(TemplateAt(index), RootOfDrive(drive));
         if (ReportFault(fault, TemplateName(index)))
             return;
+        criteria.back().skipsLinksToFiles = true;
     }
     if (criteria.empty())
         FileAlert(IDS_NO_TEMPLATE_CHECKED);

@@ -155,6 +155,8 @@ TEST_F(SearchDlg, CleanupDeletesWhatIsSelectedOnTheChosenDriveAndKeepsTheRestLis
     const TestDrive drive('E');
     for (const char* path : {"a.tmp", "b.tmp", "c.tmp", "d.tmp", "keep.doc", "sub\\keep.tmp"})
         WriteTestFile(path);
+    WriteTestFile("elsewhere\\precious.tmp", "precious");
+    MakeSymlink("link.tmp", "elsewhere\\precious.tmp");
     SetFileAttributes(TestPath("c.tmp").c_str(), FILE_ATTRIBUTE_READONLY);
     AfxGetRegistry()->filters[CRegistry::kFirstTemplate].SetInclude("*.tmp");
     InCleanup([&](Window dialog) {
@@ -168,7 +170,9 @@ TEST_F(SearchDlg, CleanupDeletesWhatIsSelectedOnTheChosenDriveAndKeepsTheRestLis
         EXPECT_THAT(list.Items(), ElementsAre("b.tmp", "c.tmp"));
         EXPECT_EQ(list.Selection(), 1);
     });
-    EXPECT_THAT(ListTestFolder(), ElementsAre("b.tmp", "c.tmp", "keep.doc", "sub\\", "sub\\keep.tmp"));
+    EXPECT_THAT(ListTestFolder(), ElementsAre("b.tmp", "c.tmp", "elsewhere\\", "elsewhere\\precious.tmp", "keep.doc",
+                                              "link.tmp", "sub\\", "sub\\keep.tmp"));
+    EXPECT_EQ(ReadTestFile("elsewhere\\precious.tmp"), "precious");
 }
 
 TEST_F(SearchDlg, ADoubleClickOpensTheFileUnderIt)
