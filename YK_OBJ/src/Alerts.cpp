@@ -3,6 +3,7 @@
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
 #include "obj/PathNode.h"
+#include "obj/FileObject.h"
 #include "obj/UnknownObject.h"
 #include "obj/link/LinkErrors.h"
 #include "resources/LinkIds.h"
@@ -37,7 +38,7 @@ private:
     char* m_letter;
 };
 
-/// The errors of archives, disk images and the link that the numbered texts do not cover.
+/// The errors of archives, disk images, links to files and the cable link that the numbered texts do not cover.
 constexpr std::pair<DWORD, UINT> kOwnTexts[] = {
     {ERROR_FILE_CORRUPT, IDS_ERROR_ARCHIVE_DAMAGED},
     {ERROR_DISK_CORRUPT, IDS_ERROR_IMAGE_DAMAGED},
@@ -45,6 +46,7 @@ constexpr std::pair<DWORD, UINT> kOwnTexts[] = {
     {ERROR_UNSUPPORTED_TYPE, IDS_ERROR_PACKING_METHOD},
     {ERROR_FILE_TOO_LARGE, IDS_ERROR_BEYOND_FORMAT},
     {kErrorZipSpansDisks, IDS_ERROR_SPANS_DISKS},
+    {kErrorLinkToFile, IDS_ERROR_LINK_TO_FILE},
     {kErrorLinkDown, IDS_ERROR_LINK_DOWN},
     {kErrorLinkBusy, IDS_ERROR_LINK_BUSY},
     {kErrorLinkRefused, IDS_ERROR_LINK_REFUSED},
@@ -72,7 +74,7 @@ int ShowFileError(CUnknownObject& object, DWORD error)
     if (name.IsEmpty())
         return IDOK;
     const bool retryMayHelp = error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
-    return AfxMessageBox(FormatText(IDS_FILE_ERROR, name, LoadText(TextIdOf(error))),
+    return AfxMessageBox(FormatText(IDS_FILE_ERROR, name, ErrorText(error)),
                          MB_ICONEXCLAMATION | (retryMayHelp ? MB_RETRYCANCEL : MB_OK));
 }
 
@@ -84,6 +86,11 @@ int FileError(CUnknownObject* object)
     const int answer = ShowFileError(*object, error);
     SetLastError(error);
     return answer;
+}
+
+CString ErrorText(DWORD error)
+{
+    return LoadText(TextIdOf(error));
 }
 
 int FileAlert(UINT stringId, const char* argument, UINT style)

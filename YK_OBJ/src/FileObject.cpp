@@ -79,9 +79,15 @@ bool IsReparsePoint(const char* path)
                                    MAXIMUM_REPARSE_DATA_BUFFER_SIZE, &size, nullptr);
 }
 
-std::optional<FileIdentity> QueryIdentity(const char* path)
+/// Opens a file or directory without any right to it, which nobody can be in the way of.
+UniqueFile OpenWithoutAccess(const std::wstring& path)
 {
-    const UniqueFile file = OpenForQuery(path);
+    return UniqueFile(CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                  OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+std::optional<FileIdentity> IdentityOf(const UniqueFile& file)
+{
     BY_HANDLE_FILE_INFORMATION information;
     if (!file || !GetFileInformationByHandle(file.Get(), &information))
         return std::nullopt;
@@ -90,6 +96,69 @@ std::optional<FileIdentity> QueryIdentity(const char* path)
     if (index == 0)
         return std::nullopt;
     return FileIdentity{information.dwVolumeSerialNumber, index};
+}
+
+std::optional<FileIdentity> QueryIdentity(const char* path)
+{
+    return IdentityOf(OpenForQuery(path));
+}
+
+/// Where the system finds an open file or directory once it has followed every link, drive letter and share, as
+/// "\\?\C:\A\B" or "\\?\UNC\SERVER\SHARE\B", without a backslash at the end. None when the system cannot tell.
+std::optional<std::wstring> FinalPathOf(const UniqueFile& file)
+{
+    if (!file)
+        return std::nullopt;
+    std::wstring final(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetFinalPathNameByHandleW(file.Get(), final.data(), static_cast<DWORD>(final.size()),
+                                                       FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (length == 0)
+            return std::nullopt;
+        const bool fits = length < final.size();
+        final.resize(length); // without the null, or the room that it needs with it
+        if (fits)
+            break;
+    }
+    if (final.ends_with(L'\\'))
+        final.pop_back();
+    return final;
+}
+
+bool EqualsIgnoringCase(std::wstring_view one, std::wstring_view other)
+{
+    return CompareStringOrdinal(one.data(), static_cast<int>(one.size()), other.data(), static_cast<int>(other.size()),
+                                TRUE) == CSTR_EQUAL;
+}
+
+std::wstring_view NameIn(std::wstring_view path)
+{
+    return path.substr(path.find_last_of(L'\\') + 1);
+}
+
+/// The name under which its directory lists an entry: a short name such as REPORT~1.DOC gives the long one.
+std::wstring ListedName(const std::wstring& path)
+{
+    WIN32_FIND_DATAW found;
+    const UniqueFind search(FindFirstFileW(path.c_str(), &found));
+    return search ? found.cFileName : std::wstring(NameIn(path));
+}
+
+/// Whether the final path of a file that lies in its own directory names it, and not the file that it links to.
+bool IsOwnName(const std::wstring& final, const std::wstring& path, const UniqueFile& file)
+{
+    const std::wstring_view finalName = NameIn(final);
+    if (EqualsIgnoringCase(finalName, NameIn(path)))
+        return true;
+    const std::wstring listed = ListedName(path);
+    if (EqualsIgnoringCase(finalName, listed))
+        return true;
+    // A final path drops the dots and blanks at the end of a name, and then names another file, or none.
+    const std::wstring_view trimmed = std::wstring_view(listed).substr(0, listed.find_last_not_of(L". ") + 1);
+    if (!EqualsIgnoringCase(finalName, trimmed))
+        return false;
+    const std::optional<FileIdentity> named = IdentityOf(OpenWithoutAccess(final));
+    return !named || named != IdentityOf(file);
 }
 
 bool CreateParents(const CUnknownObject& object)
@@ -110,6 +179,26 @@ bool ChangeDirectory(const CString& path)
 }
 
 } // namespace
+
+bool IsLinkToFile(const CString& path)
+{
+    // A plain file lies where its directory lies, under its own name. Comparing it with the final path of its directory
+    // spares the guesses about drive letters, shares, prefixes and short names, which the system has resolved for both.
+    const std::wstring own = ToWide(path);
+    const size_t separator = own.find_last_of(L'\\');
+    if (separator == std::wstring::npos)
+        return false;
+    const UniqueFile file = OpenWithoutAccess(own);
+    const std::optional<std::wstring> final = FinalPathOf(file);
+    const std::optional<std::wstring> directory =
+        final ? FinalPathOf(OpenWithoutAccess(own.substr(0, separator + 1))) : std::nullopt;
+    if (!directory)
+        return false;
+    const size_t nameStart = final->find_last_of(L'\\') + 1;
+    const bool isInDirectory = nameStart == directory->size() + 1 &&
+                               EqualsIgnoringCase(std::wstring_view(*final).substr(0, directory->size()), *directory);
+    return !isInDirectory || !IsOwnName(*final, own, file);
+}
 
 bool CFileSystemObject::SetAttribute(DWORD attributes)
 {
@@ -157,6 +246,13 @@ bool CFileObject::Create(CreateMode how)
 
 bool CFileObject::Remove()
 {
+    // Wine deletes the file that such a link points to, and leaves the link.
+    const CString path = GetFullName();
+    if (!path.IsEmpty() && IsLinkToFile(path) && !IsReparsePoint(path)) {
+        SetLastError(kErrorLinkToFile);
+        FileError(this);
+        return false;
+    }
     if (!TryWithRetry(*this, DeleteAnyFile))
         return false;
     GetPathNode()->SetDeleted();

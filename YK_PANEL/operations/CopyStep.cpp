@@ -1,6 +1,7 @@
 #include "operations/CopyStep.h"
 
 #include "obj/Alerts.h"
+#include "obj/FileObject.h"
 #include "operations/Directories.h"
 #include "operations/ObjectChecks.h"
 #include "operations/TargetFile.h"
@@ -11,13 +12,15 @@
 
 namespace {
 
+/// A link to a file is copied instead: Wine would move the file that it points to, and leave the link.
 bool RenameFile(CUnknownObject& source, CUnknownObject& target, bool replace)
 {
     if (!IsDiskFile(source) || !IsDiskFile(target))
         return false;
     const CString from = source.GetFullName();
     const CString to = target.GetFullName();
-    if (!CFileName(from).HasSameRoot(to) || !MoveFileExA(from, to, replace ? MOVEFILE_REPLACE_EXISTING : 0))
+    if (!CFileName(from).HasSameRoot(to) || IsLinkToFile(from) ||
+        !MoveFileExA(from, to, replace ? MOVEFILE_REPLACE_EXISTING : 0))
         return false;
     source.GetPathNode()->SetDeleted();
     return true;

@@ -1,6 +1,7 @@
 #include "operations/DeleteStep.h"
 
 #include "obj/Alerts.h"
+#include "obj/FileObject.h"
 #include "operations/Directories.h"
 #include "operations/ObjectChecks.h"
 #include "resources/OperationIds.h"
@@ -58,7 +59,8 @@ StepResult CDeleteStep::DeleteCallback(CUnknownObject& object)
     }
     m_operation.User().ShowProgressNames(object.GetFullName(), {});
     if (!Remove(object))
-        return StepResult::Cancel;
+        // A link that would take the file that it points to along has been reported, and stays.
+        return GetLastError() == kErrorLinkToFile ? StepResult::Skipped : StepResult::Cancel;
     m_thinned.insert(object.GetPathName());
     return StepResult::Done;
 }

@@ -4,10 +4,14 @@
 #include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
+#include "obj/FileObject.h"
 #include "obj/Registry.h"
 #include "resources/DialogIds.h"
 #include "resources/SearchIds.h"
 #include "util/FitPath.h"
+
+#include <algorithm>
+#include <ranges>
 
 namespace {
 
@@ -20,6 +24,50 @@ CString TemplateName(int index)
 {
     const CString& name = TemplateAt(index).GetName();
     return name.IsEmpty() ? FormatText(IDS_NAMELESS_TEMPLATE, index + 1) : name;
+}
+
+/// Files that were not deleted, by the reason why, in the order of the list.
+using NotDeleted = std::vector<std::pair<CString, std::vector<CString>>>;
+
+/// Deletes a found file as it is, without asking; answers why not when it stays.
+std::optional<CString> DeleteFound(const CString& path)
+{
+    if (IsLinkToFile(path))
+        return LoadText(IDS_CLEANUP_LINKS);
+    if (DeleteFileA(path))
+        return std::nullopt;
+    const DWORD error = GetLastError();
+    const DWORD attributes = GetFileAttributesA(path);
+    if (error == ERROR_ACCESS_DENIED && attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY))
+        return LoadText(IDS_CLEANUP_READ_ONLY);
+    return ErrorText(error);
+}
+
+void Note(NotDeleted& notDeleted, const CString& reason, const CString& path)
+{
+    auto same = std::ranges::find(notDeleted, reason, &NotDeleted::value_type::first);
+    if (same == notDeleted.end())
+        same = notDeleted.insert(same, {reason, {}});
+    same->second.push_back(path);
+}
+
+/// Names as many of the files as a message box shows well.
+void Report(const NotDeleted& notDeleted)
+{
+    constexpr int kMostShown = 12;
+    int count = 0;
+    CString list;
+    for (const auto& [reason, paths] : notDeleted) {
+        if (count < kMostShown)
+            list += "\n\n" + reason;
+        for (const CString& path : paths) {
+            if (++count <= kMostShown)
+                list += '\n' + path;
+        }
+    }
+    if (count > kMostShown)
+        list += "\n\n" + FormatText(IDS_CLEANUP_MORE_NOT_DELETED, count - kMostShown);
+    AfxMessageBox(FormatText(IDS_CLEANUP_NOT_DELETED, count) + list, MB_OK | MB_ICONEXCLAMATION);
 }
 
 } // namespace
@@ -93,6 +141,7 @@ void CCleanupDlg::OnStart()
         const FilterFault fault = criteria.emplace_back().SetFromTemplate(TemplateAt(index), RootOfDrive(drive));
         if (ReportFault(fault, TemplateName(index)))
             return;
+        criteria.back().skipsLinksToFiles = true;
     }
     if (criteria.empty())
         FileAlert(IDS_NO_TEMPLATE_CHECKED);
@@ -110,13 +159,26 @@ void CCleanupDlg::OnEditTemplates()
 
 void CCleanupDlg::OnDelete()
 {
-    const CWaitCursor waiting;
-    m_list.SetRedraw(false);
-    // From the end, where removing an item moves no other.
-    for (int index = m_list.GetItemCount() - 1; index >= 0; --index) {
-        if (m_list.GetItemState(index, LVIS_SELECTED) && DeleteFile(m_list.GetRecord(index)->GetFullPath()))
-            m_list.DeleteItem(index);
+    std::vector<std::pair<CString, CString>> stays;
+    {
+        const CWaitCursor waiting;
+        m_list.SetRedraw(false);
+        // From the end, where removing an item moves no other.
+        for (int index = m_list.GetItemCount() - 1; index >= 0; --index) {
+            if (!m_list.GetItemState(index, LVIS_SELECTED))
+                continue;
+            const CString path = m_list.GetRecord(index)->GetFullPath();
+            if (std::optional<CString> reason = DeleteFound(path))
+                stays.emplace_back(std::move(*reason), path);
+            else
+                m_list.DeleteItem(index);
+        }
+        m_list.SetRedraw(true);
+        m_list.Invalidate();
     }
-    m_list.SetRedraw(true);
-    m_list.Invalidate();
+    NotDeleted notDeleted;
+    for (const auto& [reason, path] : std::views::reverse(stays))
+        Note(notDeleted, reason, path);
+    if (!notDeleted.empty())
+        Report(notDeleted);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/Path.h"
 #include "obj/DirectoryReader.h"
+#include "obj/FileObject.h"
 
 namespace {
 
@@ -44,7 +45,8 @@ void CFileSearch::ScanEntry(const WIN32_FIND_DATAW& entry, const CString& folder
     if (entry.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
         if (criteria.includeSubfolders && IsRealSubfolder(entry))
             ScanDirectory(path(), criteria);
-    } else if (criteria.Match(entry, folder) && path().GetLength() < MAX_PATH) {
+    } else if (criteria.Match(entry, folder) && path().GetLength() < MAX_PATH &&
+               !(criteria.skipsLinksToFiles && IsLinkToFile(path()))) {
         const CFoundFileRecord* record = m_table.Add(entry, folder);
         if (record && m_reports.found)
             m_reports.found(*record);

@@ -23,6 +23,8 @@ public:
     bool includeSubfolders = false;
     FilePatterns patterns;
     bool textFilesOnly = false;
+    /// Whether links to files are passed over: deleting one may delete the file that it points to.
+    bool skipsLinksToFiles = false;
 
 private:
     bool MatchName(const CString& name) const;

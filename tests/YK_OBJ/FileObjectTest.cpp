@@ -1,3 +1,4 @@
+#include "obj/FileObject.h"
 #include "PathFixture.h"
 #include "framework/Handle.h"
 #include "obj/OpenObject.h"
@@ -145,4 +146,42 @@ TEST_F(FileObject, RemovingALinkLeavesItsTarget)
     const bool removed = Node("link")->Object()->Remove();
     EXPECT_EQ(removed, !TestPathExists("link"));
     EXPECT_TRUE(TestPathExists("empty"));
+}
+
+TEST_F(FileObject, TellsALinkToAFileFromAPlainOne)
+{
+    WriteTestFile("dir\\sub\\A Long Name.txt", "plain");
+    WriteTestFile("elsewhere\\same.txt", "target");
+    MakeSymlink("dir\\same.txt", "elsewhere\\same.txt");
+    MakeSymlink("dir\\other.txt", "dir\\sub\\A Long Name.txt");
+    MakeSymlink("dir\\sub\\neighbour.txt", "dir\\sub\\A Long Name.txt");
+    // The system drops the dots at the end of a name, so the final path of such a file may name another.
+    Linux("cd dir/sub; touch alone. twin twin.; ln -s twin link.");
+    const TestDrive whole('E');
+    const TestDrive sub('F', "dir\\sub");
+    // Only the prefix reaches a name that ends with a dot.
+    const auto shortName = [](const char* name) {
+        char path[MAX_PATH] = {};
+        EXPECT_TRUE(GetShortPathNameA(("\\\\?\\" + TestPath(name)).c_str(), path, MAX_PATH)) << name;
+        return std::string(path + 4);
+    };
+
+    for (const std::string& plain :
+         {TestPath("dir\\sub\\A Long Name.txt"), TestPath("DIR\\SUB\\a long name.TXT"),
+          shortName("dir\\sub\\A Long Name.txt"), whole.Path("dir\\sub\\A Long Name.txt"), sub.Path("A Long Name.txt"),
+          "\\\\?\\" + sub.Path("A Long Name.txt"), shortName("dir\\sub\\alone."), shortName("dir\\sub\\twin.")})
+        EXPECT_FALSE(IsLinkToFile(plain.c_str())) << plain;
+    for (const std::string& link : {TestPath("dir\\same.txt"), TestPath("dir\\other.txt"), sub.Path("neighbour.txt"),
+                                    whole.Path("DIR\\SAME.TXT"), shortName("dir\\sub\\link.")})
+        EXPECT_TRUE(IsLinkToFile(link.c_str())) << link;
+}
+
+TEST_F(FileObject, RemovingALinkToAFileLeavesTheFile)
+{
+    WriteTestFile("elsewhere\\precious.txt", "precious");
+    MakeSymlink("link.txt", "elsewhere\\precious.txt");
+    ExpectMessageBox("link to another file");
+    EXPECT_FALSE(Node("link.txt")->Object()->Remove());
+    EXPECT_EQ(GetLastError(), kErrorLinkToFile);
+    EXPECT_EQ(ReadTestFile("elsewhere\\precious.txt"), "precious");
 }

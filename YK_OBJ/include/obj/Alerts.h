@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/String.h"
 #include "framework/Win32.h"
 #include "obj/Api.h"
 
@@ -9,6 +10,8 @@ class CUnknownObject;
 /// Answers IDRETRY when the user wants another try, else IDCANCEL or IDOK. Shows nothing and answers IDOK when
 /// there is no error, or when the object ignores errors or has no full name.
 YK_OBJ_API int FileError(CUnknownObject* object);
+/// The sentence with which FileError explains an error.
+YK_OBJ_API CString ErrorText(DWORD error);
 
 /// Shows a string resource, as a format for `argument` if there is one, and answers the button chosen.
 YK_OBJ_API int FileAlert(UINT stringId, const char* argument = nullptr, UINT style = MB_OK | MB_ICONEXCLAMATION);

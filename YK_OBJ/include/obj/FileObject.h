@@ -2,6 +2,14 @@
 
 #include "obj/UnknownObject.h"
 
+/// The last error of a removal that was refused because the file is a link that the system would follow.
+constexpr DWORD kErrorLinkToFile = APPLICATION_ERROR_MASK | 0x101;
+
+/// Whether the file is a link to another file, which the system follows when the file is deleted or renamed: its
+/// final path, once the system has followed every link, is not its own. Wine shows a Linux symbolic link to a file
+/// as a plain one. False when the system cannot tell. It opens the file and its directory without access rights.
+YK_OBJ_API bool IsLinkToFile(const CString& path);
+
 /// What the files and directories of a local or network file system have in common.
 class YK_OBJ_API CFileSystemObject : public CUnknownObject {
 public:
@@ -15,6 +23,8 @@ public:
 };
 
 /// A file. Create, Remove, Open and Close report a failure through FileError; Read and Write leave the last error.
+/// Remove takes a link to a file away only where that leaves the file it points to; otherwise it fails with
+/// kErrorLinkToFile.
 class YK_OBJ_API CFileObject : public CFileSystemObject {
 public:
     explicit CFileObject(const char* name) : CFileSystemObject(name, obType::File) {}

@@ -152,6 +152,23 @@ TEST_F(CopyStep, TellsOfLinksAndUnreadableDirectoriesAndLeavesThem)
     EXPECT_TRUE(TestPathExists("elsewhere\\precious.txt") && TestPathExists("from\\locked\\a.txt"));
 }
 
+TEST_F(CopyStep, MovesTheContentsOfALinkToAFileAndLeavesBoth)
+{
+    const TestDrive drive('E', "work");
+    WriteTestFile("precious.txt", "precious");
+    MakeTestFolder("work\\to");
+    MakeTestFolder("other");
+    MakeSymlink("work\\link.txt", "precious.txt");
+    // On the same drive, the move would be a rename.
+    for (const std::string& destination : {drive.Path("to"), TestPath("other")}) {
+        Copy({drive.Path("link.txt")}, destination, kMove);
+        EXPECT_THAT(Told(), HasSubstr("link to another file")) << destination;
+        EXPECT_EQ(ReadTestFile(destination + "\\link.txt"), "precious") << destination;
+    }
+    EXPECT_EQ(ReadTestFile("precious.txt"), "precious");
+    EXPECT_EQ(ReadTestFile("work\\link.txt"), "precious");
+}
+
 TEST_F(CopyStep, ReplacesAsTheAnswersAndTheTimesSay)
 {
     using enum ConfirmAnswer;

@@ -70,6 +70,21 @@ TEST_F(DeleteStep, NeverEmptiesWhatALinkPointsTo)
     EXPECT_TRUE(TestPathExists("elsewhere\\precious.txt"));
 }
 
+TEST_F(DeleteStep, LeavesALinkToAFileAndTheFileItPointsTo)
+{
+    const TestDrive drive('E', "work");
+    WriteTestFile("precious.txt", "precious");
+    WriteTestFile("work\\later.txt");
+    MakeTestFolder("work\\dir");
+    MakeSymlink("work\\dir\\link.txt", "precious.txt");
+    MakeSymlink("work\\link.txt", "precious.txt");
+    Delete({drive.Path("link.txt"), drive.Path("dir"), drive.Path("later.txt")});
+    EXPECT_THAT(Told(), testing::AllOf(HasSubstr("E:\\link.txt\n\nThis is a link to another file"),
+                                       HasSubstr("E:\\dir\\link.txt\n\nThis is a link to another file")));
+    EXPECT_EQ(ListTestFolder("work"), (Names{"dir\\", "dir\\link.txt", "link.txt"}));
+    EXPECT_EQ(ReadTestFile("precious.txt"), "precious");
+}
+
 TEST_F(DeleteStep, ByPatternRemovesOnlyDirectoriesThatMatchOrThatItEmptied)
 {
     Linux("mkdir -p unrelated/hollow old.bak emptied/deep mixed; touch a.bak a.txt emptied/deep/b.bak "

@@ -167,12 +167,14 @@ TEST_F(SearchDlg, TakesUpWhatTheFilterDialogChanged)
     });
 }
 
-TEST_F(SearchDlg, CleanupDeletesWhatIsSelectedOnTheChosenDriveAndKeepsTheRestListed)
+TEST_F(SearchDlg, CleanupDeletesWhatIsSelectedOnTheChosenDriveAndSaysWhatStays)
 {
-    const TestDrive drive('E');
+    const TestDrive drive('E', "drive");
     for (const char* path : {"a.tmp", "b.tmp", "c.tmp", "d.tmp", "keep.doc", "sub\\keep.tmp"})
-        WriteTestFile(path);
-    SetFileAttributes(TestPath("c.tmp").c_str(), FILE_ATTRIBUTE_READONLY);
+        WriteTestFile(std::string("drive\\") + path);
+    WriteTestFile("precious.tmp", "precious");
+    MakeSymlink("drive\\link.tmp", "precious.tmp");
+    SetFileAttributes(TestPath("drive\\c.tmp").c_str(), FILE_ATTRIBUTE_READONLY);
     AfxGetRegistry()->filters[CRegistry::kFirstTemplate].SetInclude("*.tmp");
     InCleanup([&](Window dialog) {
         dialog.Item(IDC_SEARCH_LOCATION).Select("E:\\");
@@ -181,11 +183,21 @@ TEST_F(SearchDlg, CleanupDeletesWhatIsSelectedOnTheChosenDriveAndKeepsTheRestLis
         ASSERT_THAT(Search(dialog), ElementsAre("a.tmp", "b.tmp", "c.tmp", "d.tmp"));
         const Window list = dialog.Item(IDC_SEARCH_RESULTS);
         ListView_SetItemState(list, 1, 0, LVIS_SELECTED);
+        // A file may become a link after the search.
+        Linux("ln -sf ../precious.tmp drive/d.tmp");
+        app->answers = {IDOK};
         dialog.Item(IDC_CLEANUP_DELETE).Click();
-        EXPECT_THAT(list.Items(), ElementsAre("b.tmp", "c.tmp"));
+        EXPECT_THAT(list.Items(), ElementsAre("b.tmp", "c.tmp", "d.tmp"));
+        EXPECT_EQ(ListView_GetSelectedCount(list), 2u);
         EXPECT_EQ(list.Selection(), 1);
     });
-    EXPECT_THAT(ListTestFolder(), ElementsAre("b.tmp", "c.tmp", "keep.doc", "sub\\", "sub\\keep.tmp"));
+    ASSERT_EQ(app->messages.size(), 1u);
+    EXPECT_THAT(app->messages[0].text.Str(),
+                testing::AllOf(HasSubstr("2 of the selected files"), HasSubstr("Read-only"),
+                               HasSubstr("such a file:\nE:\\c.tmp"), HasSubstr("delete instead:\nE:\\d.tmp")));
+    EXPECT_THAT(ListTestFolder("drive"),
+                ElementsAre("b.tmp", "c.tmp", "d.tmp", "keep.doc", "link.tmp", "sub\\", "sub\\keep.tmp"));
+    EXPECT_EQ(ReadTestFile("precious.tmp"), "precious");
 }
 
 TEST_F(SearchDlg, ADoubleClickOpensTheFileUnderIt)
