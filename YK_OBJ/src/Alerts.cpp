@@ -2,8 +2,8 @@
 
 #include "framework/Dialog.h"
 #include "framework/WinApp.h"
-#include "obj/PathNode.h"
 #include "obj/FileObject.h"
+#include "obj/PathNode.h"
 #include "obj/UnknownObject.h"
 #include "obj/link/LinkErrors.h"
 #include "resources/LinkIds.h"
