@@ -9,6 +9,9 @@ class CUnknownObject;
 /// Answers IDRETRY when the user wants another try, else IDCANCEL or IDOK. Shows nothing and answers IDOK when
 /// there is no error, or when the object ignores errors or has no full name.
 YK_OBJ_API int FileError(CUnknownObject* object);
+/// The same, but the explanation follows a text of ours, `textId`, a format for the object's full name and `argument`.
+/// With no error to explain, it says that the operation could not be completed.
+YK_OBJ_API int FileError(CUnknownObject* object, UINT textId, const char* argument);
 
 /// Shows a string resource, as a format for `argument` if there is one, and answers the button chosen.
 YK_OBJ_API int FileAlert(UINT stringId, const char* argument = nullptr, UINT style = MB_OK | MB_ICONEXCLAMATION);
