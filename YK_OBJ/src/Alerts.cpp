@@ -10,6 +10,8 @@
 #include "resources/ObjectIds.h"
 #include "zip/Zip.h"
 
+#include <functional>
+
 namespace {
 
 /// Asks for a drive letter in place of one that cannot be read.
@@ -61,20 +63,21 @@ UINT TextIdOf(DWORD error)
         if (code == error)
             return textId;
     }
-    const bool hasText = error <= ERROR_WRONG_DISK || error == ERROR_FILE_EXISTS || error == ERROR_CANNOT_MAKE ||
-                         (error >= ERROR_OPEN_FAILED && error <= ERROR_DISK_FULL);
+    const bool hasText = (error != ERROR_SUCCESS && error <= ERROR_WRONG_DISK) || error == ERROR_FILE_EXISTS ||
+                         error == ERROR_CANNOT_MAKE || (error >= ERROR_OPEN_FAILED && error <= ERROR_DISK_FULL);
     return hasText ? IDS_SYSTEM_ERROR_BASE + error : IDS_SYSTEM_ERROR_OTHER;
 }
 
-int ShowFileError(CUnknownObject& object, DWORD error)
+/// `lead` is a format for the object's full name.
+int ShowFileError(CUnknownObject& object, DWORD error, const std::function<CString(const CString&)>& lead)
 {
-    if (error == ERROR_SUCCESS || object.IgnoreErrors())
+    if (object.IgnoreErrors())
         return IDOK;
     const CString name = object.GetFullName();
     if (name.IsEmpty())
         return IDOK;
     const bool retryMayHelp = error == ERROR_ACCESS_DENIED || error == ERROR_WRITE_PROTECT;
-    return AfxMessageBox(FormatText(IDS_FILE_ERROR, name, ErrorText(error)),
+    return AfxMessageBox(FormatText(IDS_FILE_ERROR, lead(name), ErrorText(error)),
                          MB_ICONEXCLAMATION | (retryMayHelp ? MB_RETRYCANCEL : MB_OK));
 }
 
@@ -83,7 +86,18 @@ int ShowFileError(CUnknownObject& object, DWORD error)
 int FileError(CUnknownObject* object)
 {
     const DWORD error = GetLastError();
-    const int answer = ShowFileError(*object, error);
+    if (error == ERROR_SUCCESS)
+        return IDOK;
+    const int answer = ShowFileError(*object, error, [](const CString& name) { return name; });
+    SetLastError(error);
+    return answer;
+}
+
+int FileError(CUnknownObject* object, UINT textId, const char* argument)
+{
+    const DWORD error = GetLastError();
+    const int answer =
+        ShowFileError(*object, error, [&](const CString& name) { return FormatText(textId, name, argument); });
     SetLastError(error);
     return answer;
 }

@@ -34,6 +34,17 @@ CString LongNameOf(const CUnknownObject& target)
     return found ? found->GetDisplayPath() : target.GetFullName();
 }
 
+/// A file without them does not count as copied, and its source stays.
+bool CarryAttributes(CUnknownObject& source, CUnknownObject& target)
+{
+    const DWORD attributes = source.GetAttribute();
+    if (IsDiskFile(target) && target.GetAttribute() == attributes)
+        return true;
+    // Archives and disk images give their entries attributes of their own.
+    return TryOrTell(target, IDS_ATTRIBUTES_NOT_SET, source.GetFullName(),
+                     [&] { return target.SetAttribute(attributes) || GetLastError() == ERROR_NOT_SUPPORTED; });
+}
+
 } // namespace
 
 COperationWalk CCopyStep::Walk(bool includeDirectories)
@@ -129,10 +140,11 @@ StepResult CCopyStep::CopyOneFile(CUnknownObject& source, CUnknownObject& target
         if (!ReportOrChangeDiskette(result, sourceName, target))
             return StepResult::Cancel;
     }
-    if (!IsDiskFile(target) || target.GetAttribute() != source.GetAttribute())
-        target.SetAttribute(source.GetAttribute());
-    if (m_options.removeSource)
-        source.Remove();
+    if (!CarryAttributes(source, target))
+        return StepResult::Skipped;
+    if (m_options.removeSource &&
+        !TryOrTell(source, IDS_SOURCE_NOT_REMOVED, target.GetFullName(), [&] { return source.Remove(); }))
+        return StepResult::Skipped;
     return StepResult::Done;
 }
 

@@ -103,7 +103,8 @@ bool CDeleteStep::Remove(CUnknownObject& object)
     if (RemoveSourceDirectory(object) || (IsArchiveDirectory(object) && GetLastError() == ERROR_DIR_NOT_EMPTY))
         return true;
     ReportDirectoryNotRemoved(object);
+    // A directory of a disk says itself why it cannot have its attributes back.
     if (wasUnprotected)
-        object.SetAttribute(attributes);
+        static_cast<void>(object.SetAttribute(attributes));
     return false;
 }

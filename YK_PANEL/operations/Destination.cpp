@@ -54,6 +54,7 @@ CPackDestination::CPackDestination(const CString& base, CString text, ZIP_TYPE t
 
 CPackDestination::~CPackDestination()
 {
+    // The archive is a file, which says itself why it cannot be removed.
     if (m_isNew && IsEmptyDirectory(*m_archive))
-        m_archive->Object()->Remove();
+        static_cast<void>(m_archive->Object()->Remove());
 }

@@ -188,7 +188,9 @@ void CFileMerger::RemovePieces() const
     for (uint32_t done = 0; done < m_header.pieceCount; ++done) {
         // Of a set on diskettes only the last is in the drive, and what else is on it may be another set's.
         const NodeRef piece = FindPiece(done + 1);
-        if (piece && (!IsOnDiskette(piece->GetDisplayPath()) || ReadPieceHeader(*piece->Object()) == m_header))
-            piece->Object()->Remove();
+        if (piece && (!IsOnDiskette(piece->GetDisplayPath()) || ReadPieceHeader(*piece->Object()) == m_header)) {
+            CUnknownObject& object = *piece->Object();
+            TryOrTell(object, IDS_SOURCE_NOT_REMOVED, m_outputName, [&] { return object.Remove(); });
+        }
     }
 }

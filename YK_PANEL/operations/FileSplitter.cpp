@@ -26,8 +26,9 @@ void CFileSplitter::Split(CYkPathNode& directory, bool removeSource)
         if (m_operation.User().PollCancel() || !WritePiece(directory, written + 1))
             return;
     }
-    if (Finish() && removeSource)
-        m_source.Remove();
+    if (Finish() && removeSource) {
+        TryOrTell(m_source, IDS_SOURCE_NOT_REMOVED, directory.GetDisplayPath(), [this] { return m_source.Remove(); });
+    }
 }
 
 bool CFileSplitter::Begin()

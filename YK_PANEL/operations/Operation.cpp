@@ -77,6 +77,23 @@ void COperation::Advance(uint64_t amount)
     m_user.SetProgress(m_totalPosition, 0);
 }
 
+bool TryOrTell(CUnknownObject& object, UINT textId, const CString& argument, const std::function<bool()>& attempt)
+{
+    for (;;) {
+        // Only the flag of this PC: the reports of the object itself would be shown here.
+        const BYTE flags = object.Flags();
+        object.SetFlags(flags | CUnknownObject::kIgnoreErrors);
+        const bool isDone = attempt();
+        const DWORD error = GetLastError();
+        object.SetFlags((object.Flags() & ~CUnknownObject::kIgnoreErrors) | (flags & CUnknownObject::kIgnoreErrors));
+        if (isDone)
+            return true;
+        SetLastError(error);
+        if (FileError(&object, textId, argument) != IDRETRY)
+            return false;
+    }
+}
+
 void ReportTransfer(TransferResult result, const CString& source)
 {
     if (result == TransferResult::ReadFailed)
@@ -96,7 +113,8 @@ bool ReportOrChangeDiskette(TransferResult result, const CString& source, CUnkno
     }
     if (FileAlert(IDS_DISKETTE_FULL, name, MB_OKCANCEL | MB_ICONEXCLAMATION) != IDOK)
         return false;
-    // If this fails, so will the opening of the file, which says why.
-    target.Create(CreateMode::ParentsOnly);
-    return true;
+    if (target.Create(CreateMode::ParentsOnly))
+        return true;
+    FileAlert(IDS_DIRECTORY_NOT_CREATED, target.GetPathName());
+    return false;
 }

@@ -5,6 +5,7 @@
 #include "obj/OpenObject.h"
 #include "operations/OperationUser.h"
 
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -77,6 +78,11 @@ private:
     uint64_t m_totalPosition = 0;
     uint64_t m_filePosition = 0;
 };
+
+/// Tries something on an object, with the object's own reports held back, for as long as it fails and the user asks
+/// for another try. A failure is told once: the text `textId`, a format for the object's full name and `argument`, and
+/// then the reason.
+bool TryOrTell(CUnknownObject& object, UINT textId, const CString& argument, const std::function<bool()>& attempt);
 
 /// Tells the user of a failed read or write.
 void ReportTransfer(TransferResult result, const CString& source);

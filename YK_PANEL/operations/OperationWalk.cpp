@@ -161,7 +161,8 @@ StepResult COperationWalk::ProcessEntries(CYkPathNode& directory, CUnknownObject
     COperationArray entries;
     if (!directory.GetListForOperation(entries))
         return AskToLeaveOut(IDS_DIRECTORY_NOT_LISTED, directory.GetDisplayPath());
-    if (target && m_context.createDirectories && !entries.IsEmpty() && !target->Exists()) {
+    const bool creates = target && m_context.createDirectories && !entries.IsEmpty() && !target->Exists();
+    if (creates) {
         if (!CreateTargetDirectory(*target))
             return StepResult::Cancel;
         m_operation.NoteProcessed();
@@ -175,6 +176,10 @@ StepResult COperationWalk::ProcessEntries(CYkPathNode& directory, CUnknownObject
         if (result == StepResult::Cancel)
             break;
     }
+    // A directory that was made for entries none of which arrived goes again, so that a failed copy leaves nothing
+    // empty behind. Should it stay, it harms nothing.
+    if (creates && result != StepResult::Done && IsDiskDirectory(*target) && IsEmptyDirectory(*target->GetPathNode()))
+        static_cast<void>(target->Remove());
     return result;
 }
 

@@ -1,11 +1,12 @@
 #include "operations/TargetFile.h"
 
+#include "framework/Handle.h"
 #include "framework/Path.h"
-#include "framework/WinApp.h"
 #include "obj/Alerts.h"
 #include "obj/link/LinkErrors.h"
 #include "obj/link/Protocol.h"
 #include "operations/ObjectChecks.h"
+#include "operations/Operation.h"
 #include "resources/OperationIds.h"
 
 namespace {
@@ -13,9 +14,42 @@ namespace {
 NodeRef UnusedNameIn(CYkPathNode& directory)
 {
     for (unsigned number = 1;; ++number) {
-        NodeRef node = directory.NewChildObject(FormatText("~yk%u.old", number), true);
+        NodeRef node = directory.NewChildObject(FormatText("~yk%u.part", number), true);
         if (!PathExists(node->GetDisplayPath()))
             return node;
+    }
+}
+
+/// Renames a file over another, which may be read-only: a system that refuses that keeps the old file as it was.
+bool RenameOver(const CString& from, const CString& to)
+{
+    const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
+    if (MoveFileExA(from, to, flags))
+        return true;
+    const DWORD error = GetLastError();
+    const DWORD attributes = error == ERROR_ACCESS_DENIED ? GetFileAttributesA(to) : INVALID_FILE_ATTRIBUTES;
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
+        SetFileAttributesA(to, attributes & ~FILE_ATTRIBUTE_READONLY)) {
+        if (MoveFileExA(from, to, flags))
+            return true;
+        SetFileAttributesA(to, attributes);
+    }
+    SetLastError(error);
+    return false;
+}
+
+/// Whether the old file may be replaced at the end. One that is open without leave to be removed refuses, as it does
+/// when it is the very source, seen through another path.
+bool IsReplaceable(CUnknownObject& target)
+{
+    const CString name = target.GetFullName();
+    for (;;) {
+        const UniqueFile file(CreateFileA(name, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, 0, nullptr));
+        if (file)
+            return true;
+        if (FileError(&target) != IDRETRY)
+            return false;
     }
 }
 
@@ -24,11 +58,8 @@ NodeRef UnusedNameIn(CYkPathNode& directory)
 CTargetFile::~CTargetFile()
 {
     m_file.reset();
-    // A container has stored nothing of a file that was given up.
-    if (m_isPartial && (IsDiskFile(m_target) || m_target.Exists()))
-        m_target.Remove();
-    if (m_oldFile)
-        PutOldFileBack();
+    if (m_isPartial)
+        RemovePartial();
 }
 
 bool CTargetFile::Open(bool replace, uint64_t size)
@@ -38,11 +69,13 @@ bool CTargetFile::Open(bool replace, uint64_t size)
         FileError(&m_target);
         return false;
     }
-    if (replace) {
-        const bool canKeep = IsDiskFile(m_target) && !FitsOnlyWithoutOldFile(size);
-        if (!(canKeep ? SetOldFileAside() : m_target.Remove()))
-            return false;
-    }
+    m_replace = replace;
+    const bool isBeside = IsDiskFile(m_target);
+    const bool removesFirst = replace && (!isBeside || FitsOnlyWithoutOldFile(size));
+    if (removesFirst ? !m_target.Remove() : replace && !IsReplaceable(m_target))
+        return false;
+    if (isBeside)
+        return OpenBeside();
     m_isPartial = static_cast<bool>(m_file.emplace(m_target, OpenMode::Create));
     return m_isPartial;
 }
@@ -51,11 +84,15 @@ bool CTargetFile::Commit(const FILETIME& modified)
 {
     // Containers refuse this and give their entries the present time.
     m_file->SetModifiedTime(modified);
-    if (!m_file->Close())
+    if (!m_file->Close()) {
+        // The file beside the target says nothing of its own.
+        if (m_written)
+            FileError(&m_target);
+        return false;
+    }
+    if (m_written && !TakeTargetName())
         return false;
     m_isPartial = false;
-    if (const NodeRef oldFile = std::move(m_oldFile))
-        oldFile->Object()->Remove();
     return true;
 }
 
@@ -68,23 +105,47 @@ bool CTargetFile::FitsOnlyWithoutOldFile(uint64_t size) const
     return size - room.QuadPart <= m_target.GetSize();
 }
 
-bool CTargetFile::SetOldFileAside()
+/// Its failures are told as the target's, whose name the user knows.
+bool CTargetFile::OpenBeside()
 {
-    NodeRef aside = UnusedNameIn(*m_target.GetPathNode()->GetParent());
-    while (!MoveFileA(m_target.GetFullName(), aside->GetDisplayPath())) {
+    m_written = UnusedNameIn(*m_target.GetPathNode()->GetParent());
+    CUnknownObject& written = *m_written->Object();
+    written.SetIgnoreErrors(true);
+    while (!m_file.emplace(written, OpenMode::Create)) {
         if (FileError(&m_target) != IDRETRY)
             return false;
     }
-    m_oldFile = std::move(aside);
+    m_isPartial = true;
     return true;
 }
 
-void CTargetFile::PutOldFileBack() const
+bool CTargetFile::TakeTargetName()
 {
     const CString name = m_target.GetFullName();
-    const CString aside = m_oldFile->GetDisplayPath();
-    if (MoveFileExA(aside, name, MOVEFILE_REPLACE_EXISTING))
-        m_target.GetPathNode()->SetDeleted(false);
-    else
-        AfxMessageBox(FormatText(IDS_OLD_FILE_KEPT_AS, name, aside), MB_OK | MB_ICONEXCLAMATION);
+    const CString written = m_written->GetDisplayPath();
+    const auto rename = [&] {
+        return m_replace ? RenameOver(written, name) : MoveFileExA(written, name, MOVEFILE_WRITE_THROUGH) != FALSE;
+    };
+    while (!rename()) {
+        if (FileError(&m_target) != IDRETRY)
+            return false;
+    }
+    m_written->SetDeleted();
+    m_written = {};
+    m_target.GetPathNode()->SetDeleted(false);
+    m_target.SetFlags(m_target.Flags() & ~CUnknownObject::kAttributesFilled);
+    return true;
+}
+
+void CTargetFile::RemovePartial()
+{
+    if (m_written) {
+        CUnknownObject& written = *m_written->Object();
+        written.SetIgnoreErrors(false);
+        TryOrTell(written, IDS_PARTIAL_LEFT, m_target.GetFullName(), [&] { return written.Remove(); });
+        return;
+    }
+    // A container has stored nothing of a file that was given up.
+    if (m_target.Exists())
+        TryOrTell(m_target, IDS_PARTIAL_ENTRY_LEFT, {}, [&] { return m_target.Remove(); });
 }

@@ -5,8 +5,11 @@
 
 #include <optional>
 
-/// A file that an operation writes. Unless Commit succeeds it is removed again, and on a disk with room for both the
-/// file that it was to replace comes back. Every failure but that of Write has been told to the user.
+/// A file that an operation writes. On a disk it is written under a name of its own beside the target, `~yk<n>.part`,
+/// and only Commit gives it the target's name, in one step that replaces the old file; so whenever the program stops,
+/// the target's name holds the old file or the whole new one. In a container or on the linked PC the target itself is
+/// written, and an old file is removed first, as it is on a disk that has no room for both. Unless Commit succeeds,
+/// what was written is removed again. Every failure but that of Write has been told to the user.
 class CTargetFile {
 public:
     explicit CTargetFile(CUnknownObject& target) : m_target(target) {}
@@ -21,11 +24,14 @@ public:
 
 private:
     bool FitsOnlyWithoutOldFile(uint64_t size) const;
-    bool SetOldFileAside();
-    void PutOldFileBack() const;
+    bool OpenBeside();
+    bool TakeTargetName();
+    void RemovePartial();
 
     CUnknownObject& m_target;
+    /// On a disk, the file that is written until it takes the target's name.
+    NodeRef m_written;
+    bool m_replace = false;
     std::optional<COpenObject> m_file;
     bool m_isPartial = false;
-    NodeRef m_oldFile;
 };

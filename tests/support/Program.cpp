@@ -81,3 +81,9 @@ DWORD Program::Quit() const
     MainWindow().Close();
     return WaitForExit();
 }
+
+void Program::Kill() const
+{
+    TerminateProcess(m_process.Get(), EXIT_FAILURE);
+    WaitForSingleObject(m_process.Get(), INFINITE);
+}

@@ -23,6 +23,8 @@ public:
     DWORD WaitForExit() const;
     /// Closes the main window and waits for the exit.
     DWORD Quit() const;
+    /// Ends the program at once, as kill -9 would, and waits until it is gone.
+    void Kill() const;
 
 private:
     DWORD ExitCode() const;

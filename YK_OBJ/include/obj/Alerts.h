@@ -12,6 +12,9 @@ class CUnknownObject;
 YK_OBJ_API int FileError(CUnknownObject* object);
 /// The sentence with which FileError explains an error.
 YK_OBJ_API CString ErrorText(DWORD error);
+/// The same, but the explanation follows a text of ours, `textId`, a format for the object's full name and `argument`.
+/// With no error to explain, it says that the operation could not be completed.
+YK_OBJ_API int FileError(CUnknownObject* object, UINT textId, const char* argument);
 
 /// Shows a string resource, as a format for `argument` if there is one, and answers the button chosen.
 YK_OBJ_API int FileAlert(UINT stringId, const char* argument = nullptr, UINT style = MB_OK | MB_ICONEXCLAMATION);

@@ -16,7 +16,7 @@ public:
     using CUnknownObject::CUnknownObject;
 
     /// Reports a failure through FileError.
-    bool SetAttribute(DWORD attributes) override;
+    [[nodiscard]] bool SetAttribute(DWORD attributes) override;
     bool SetModifiedTime(HANDLE handle, const FILETIME& time) override;
     void FillAttributes(bool force) override;
     std::optional<FileIdentity> GetIdentity() const override;
@@ -29,8 +29,8 @@ class YK_OBJ_API CFileObject : public CFileSystemObject {
 public:
     explicit CFileObject(const char* name) : CFileSystemObject(name, obType::File) {}
 
-    bool Create(CreateMode how = CreateMode::Object) override;
-    bool Remove() override;
+    [[nodiscard]] bool Create(CreateMode how = CreateMode::Object) override;
+    [[nodiscard]] bool Remove() override;
     int Exists() override;
     HANDLE Open(OpenMode mode) override;
     std::optional<DWORD> Read(HANDLE handle, void* buffer, DWORD count) override;
@@ -43,8 +43,8 @@ class YK_OBJ_API CDirectoryObject : public CFileSystemObject {
 public:
     explicit CDirectoryObject(const char* name);
 
-    bool Create(CreateMode how = CreateMode::Object) override;
-    bool Remove() override;
+    [[nodiscard]] bool Create(CreateMode how = CreateMode::Object) override;
+    [[nodiscard]] bool Remove() override;
     int Exists() override;
     bool SetCurrent() override;
 };
@@ -54,7 +54,7 @@ class YK_OBJ_API CDiskObject : public CUnknownObject {
 public:
     explicit CDiskObject(const char* name) : CUnknownObject(name, obType::Disk) {}
 
-    bool Create(CreateMode = CreateMode::Object) override { return true; }
+    [[nodiscard]] bool Create(CreateMode = CreateMode::Object) override { return true; }
     int Exists() override { return 1; }
     bool SetCurrent() override;
     bool SetDrive() override;

@@ -56,9 +56,9 @@ public:
     virtual ~CUnknownObject() = default;
 
     /// Creates the object on its medium; true too when it is there already.
-    virtual bool Create(CreateMode how = CreateMode::Object);
+    [[nodiscard]] virtual bool Create(CreateMode how = CreateMode::Object);
     /// Removes a file or an empty directory; of a link, the link alone.
-    virtual bool Remove();
+    [[nodiscard]] virtual bool Remove();
     /// Zero when absent. A file object answers -1 when a directory has its name.
     virtual int Exists();
 
@@ -78,7 +78,7 @@ public:
     virtual uint64_t GetSize();
     virtual FILETIME GetModifiedTime();
     virtual void FillAttributes(bool force);
-    virtual bool SetAttribute(DWORD attributes);
+    [[nodiscard]] virtual bool SetAttribute(DWORD attributes);
     virtual bool SetModifiedTime(HANDLE handle, const FILETIME& time);
 
     /// Makes a directory of the file system the process's current one; other objects succeed without doing anything.

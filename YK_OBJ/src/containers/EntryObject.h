@@ -50,7 +50,7 @@ class CEntryFileObject : public CEntryObject {
 public:
     using CEntryObject::CEntryObject;
 
-    bool Remove() override;
+    [[nodiscard]] bool Remove() override;
     int Exists() override;
     void FillAttributes(bool force) override;
     HANDLE Open(OpenMode mode) override;

@@ -28,6 +28,9 @@ public:
     {
     }
 
-    bool Create(CreateMode) override { return Succeeds(IsPresent() ? ERROR_SUCCESS : ERROR_NOT_SUPPORTED); }
+    [[nodiscard]] bool Create(CreateMode) override
+    {
+        return Succeeds(IsPresent() ? ERROR_SUCCESS : ERROR_NOT_SUPPORTED);
+    }
     int Exists() override { return IsPresent(); }
 };

@@ -11,7 +11,7 @@ public:
     }
 
     /// The entry comes into being when a written file is closed.
-    bool Create(CreateMode) override { return true; }
+    [[nodiscard]] bool Create(CreateMode) override { return true; }
 
 private:
     bool IsContainerReadOnly() const override { return m_zip.IsReadOnly(); }
@@ -32,11 +32,11 @@ public:
         SetAttrib(FILE_ATTRIBUTE_DIRECTORY);
     }
 
-    bool Create(CreateMode) override { return Succeeds(m_zip.AddDirectory(Directory(), GetName())); }
+    [[nodiscard]] bool Create(CreateMode) override { return Succeeds(m_zip.AddDirectory(Directory(), GetName())); }
     /// Files can be written into any directory, which then exists through them.
     int Exists() override { return true; }
 
-    bool Remove() override
+    [[nodiscard]] bool Remove() override
     {
         if (!Succeeds(m_zip.DeleteDirectory(Directory(), GetName())))
             return false;

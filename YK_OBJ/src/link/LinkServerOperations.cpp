@@ -2,8 +2,10 @@
 
 #include "obj/link/LinkServer.h"
 
+#include "obj/Alerts.h"
 #include "obj/OpenObject.h"
 #include "obj/PathNode.h"
+#include "resources/ObjectIds.h"
 
 namespace {
 
@@ -24,11 +26,16 @@ public:
     ~CServedFile()
     {
         CUnknownObject& object = *m_node->Object();
-        const CIgnoreErrorsScope quiet(object);
         const bool isPartial = m_file && m_isNew && object.Type() == obType::File;
-        m_file.Abandon();
-        if (isPartial)
-            object.Remove();
+        bool isRemoved = true;
+        {
+            const CIgnoreErrorsScope quiet(object);
+            m_file.Abandon();
+            isRemoved = !isPartial || object.Remove();
+        }
+        // Nobody on the other PC hears of it any more; this one has the file.
+        if (!isRemoved)
+            FileError(&object, IDS_RECEIVED_PARTIAL_LEFT, "");
     }
 
     bool IsOpen() const { return static_cast<bool>(m_file); }

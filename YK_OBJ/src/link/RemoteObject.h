@@ -17,15 +17,15 @@ public:
     /// The levels of the other PC's current directory, root first; empty on failure.
     static RemoteObjects GetCurrentPath(const std::shared_ptr<CLinkClient>& client);
 
-    bool Create(CreateMode how) override;
-    bool Remove() override;
+    [[nodiscard]] bool Create(CreateMode how) override;
+    [[nodiscard]] bool Remove() override;
     int Exists() override;
     HANDLE Open(OpenMode mode) override;
     std::optional<DWORD> Read(HANDLE handle, void* buffer, DWORD count) override;
     DWORD Write(HANDLE handle, const void* buffer, DWORD count) override;
     bool Close(HANDLE handle) override;
     void Abandon(HANDLE handle) override;
-    bool SetAttribute(DWORD attributes) override;
+    [[nodiscard]] bool SetAttribute(DWORD attributes) override;
     bool SetModifiedTime(HANDLE handle, const FILETIME& time) override;
 
     // For its path node. None or null is a failure, with the last error set.

@@ -218,20 +218,22 @@ TEST_F(CopyStep, GivesUpTheOldTargetFirstOnlyWhenThatMakesRoom)
     }
 }
 
-TEST_F(CopyStep, SaysWhereTheOldTargetIsWhenItCannotComeBack)
+TEST_F(CopyStep, KeepsTheOldTargetAndTellsOfAnUnfinishedCopyThatStays)
 {
     WriteTestFile("a.txt", "new");
     WriteTestFile("to\\a.txt", "old");
     {
         const FailingFiles layer([](FileCall call, const std::string& path) {
-            return call == FileCall::Write || (call == FileCall::Rename && path.ends_with(".old"));
+            return call == FileCall::Write || (call == FileCall::Delete && path.ends_with(".part"));
         });
         Copy({"a.txt"}, "to");
     }
     const Tree left = ReadTree("to");
-    ASSERT_EQ(left.size(), 1u);
-    EXPECT_EQ(left.begin()->second, "old");
-    EXPECT_THAT(Told(), HasSubstr(left.begin()->first));
+    ASSERT_EQ(left.size(), 2u);
+    EXPECT_EQ(left.at("a.txt"), "old");
+    const std::string unfinished = std::next(left.begin())->first;
+    EXPECT_THAT(Told(),
+                testing::AllOf(HasSubstr("could not be written"), HasSubstr(unfinished + " holds an unfinished")));
 }
 
 TEST_F(CopyStep, RepeatsAFileOnAnotherDiskette)
@@ -256,7 +258,7 @@ TEST_F(CopyStep, CountsAFileBeyondFourGigabytesAndKeepsItWhenItEndsEarly)
     const TestDrive drive('E', "to");
     // The ten bytes that are left are all that a 32-bit size would ask for.
     const FailingFiles layer([](FileCall call, const std::string& path) {
-        if (call == FileCall::Open && path == "E:\\huge")
+        if (call == FileCall::Open && path.starts_with("E:\\"))
             Linux("truncate -s 10 huge");
         return false;
     });

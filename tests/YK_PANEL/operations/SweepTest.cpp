@@ -1,5 +1,5 @@
 // The promise of the file operations: whatever fails, and whenever the user cancels, every source that has not arrived
-// whole is still there, no partial target stays, and a failure is told.
+// whole is still there, no partial target and no directory made for it stays, and a failure is told.
 
 #include "OperationFixture.h"
 #include "operations/AttributesStep.h"
@@ -73,6 +73,8 @@ protected:
                 [=, this] {
                     if (!toDisk)
                         Keep(readAs);
+                    else
+                        ExpectNoEmptyDirectory("to");
                     return CheckCopy(ReadTree("from"), ReadTree(readAs), options.removeSource, toDisk);
                 }};
     }
@@ -101,11 +103,23 @@ protected:
                 operate,
                 [=, this] {
                     Keep(container);
+                    ExpectNoEmptyDirectory("to");
                     Tree targets = ReadTree("to");
                     if (auto file = targets.extract("deep.txt"))
                         targets["sub\\deep.txt"] = file.mapped();
                     return CheckCopy(ReadTree(container), targets, true, true);
                 }};
+    }
+
+    /// The sources hold no empty directory.
+    static void ExpectNoEmptyDirectory(const std::string& folder)
+    {
+        const Names names = ListTestFolder(folder);
+        for (size_t index = 0; index < names.size(); ++index) {
+            const bool isEmpty = names[index].ends_with('\\') &&
+                                 (index + 1 == names.size() || !names[index + 1].starts_with(names[index]));
+            EXPECT_FALSE(isEmpty) << names[index] << " is left empty";
+        }
     }
 
     static bool CheckCopy(const Tree& sources, const Tree& targets, bool moves, bool keepsOldTargets)
@@ -150,8 +164,13 @@ private:
             scenario.prepare();
             unsigned calls = 0;
             {
-                FailingFiles layer([&](FileCall call, const std::string&) {
-                    return call != FileCall::Delete && call != FileCall::List && ++calls == failing;
+                // Of the removals, only those of sources fail: the file has arrived, and the source stays.
+                const auto isSource = [](const std::string& path) {
+                    return ToLower(CString(path.c_str())).Str().find("\\from\\") != std::string::npos;
+                };
+                FailingFiles layer([&](FileCall call, const std::string& path) {
+                    const bool mayFail = call == FileCall::Delete ? isSource(path) : call != FileCall::List;
+                    return mayFail && ++calls == failing;
                 });
                 layer.freeBytes = scenario.freeBytes;
                 scenario.operate();

@@ -10,6 +10,8 @@
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
+
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -171,6 +173,48 @@ TEST_F(Operations, PacksAndExtracts)
     TypeText("out\\");
     Finish();
     EXPECT_EQ(Files("to/out"), "a.txt=a dir/c.txt=c\n");
+}
+
+/// The size of the largest file in "to".
+uint64_t LargestTarget()
+{
+    WIN32_FIND_DATAA found;
+    const HANDLE search = FindFirstFileA(TestPath("to\\*").c_str(), &found);
+    uint64_t largest = 0;
+    for (bool more = search != INVALID_HANDLE_VALUE; more; more = FindNextFileA(search, &found))
+        largest = std::max(largest, (uint64_t{found.nFileSizeHigh} << 32) | found.nFileSizeLow);
+    if (search != INVALID_HANDLE_VALUE)
+        FindClose(search);
+    return largest;
+}
+
+TEST_F(Operations, AKilledCopyLeavesTheTargetOldOrWhole)
+{
+    constexpr uint64_t kSize = 256 << 20;
+    Linux("head -c " + std::to_string(kSize) + " /dev/urandom >from/big.bin");
+    // Killed as the copy begins, a third and two thirds of the way, when all is written, and after the end.
+    for (const double share : {0.0, 0.33, 0.67, 1.0, 2.0}) {
+        SCOPED_TRACE(share);
+        Linux("rm -f to/*; printf old >to/big.bin");
+        Start();
+        GoTo("big.bin");
+        Open("F5", "Copy");
+        Open("Enter", "Confirm");
+        PressKeys("Y");
+        if (share > 1)
+            ASSERT_SOON(OpenWindows().size() == 1);
+        else
+            ASSERT_SOON(LargestTarget() >= share * kSize || OpenWindows().size() == 1);
+        m_yk->Kill();
+
+        EXPECT_THAT(
+            Linux("cmp -s from/big.bin to/big.bin && echo new || (printf old | cmp -s - to/big.bin && echo old) || "
+                  "stat -c '%s bytes' to/big.bin"),
+            testing::AnyOf("new\n", "old\n"));
+        EXPECT_THAT(Linux("ls to | grep -v '^big.bin$' | grep -v '^~yk[0-9]*[.]part$' || true"), testing::IsEmpty());
+    }
+    Linux("rm -f to/~yk*");
+    Start();
 }
 
 struct Container {
