@@ -4,8 +4,8 @@
 #include "SystemEnvironment.h"
 #include "TaskImages.h"
 #include "engine/SchedEngine.h"
-#include "model/CommandLine.h"
 #include "framework/Document.h"
+#include "model/CommandLine.h"
 
 #include <shellapi.h>
 

@@ -47,7 +47,8 @@ LRESULT CALLBACK FitCaption(int code, WPARAM wParam, LPARAM lParam)
 {
     const HHOOK hook = t_captionHook;
     // The box has its size once it has answered WM_INITDIALOG.
-    if (const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam); code == HC_ACTION && call->message == WM_INITDIALOG) {
+    if (const auto* call = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+        code == HC_ACTION && call->message == WM_INITDIALOG) {
         UnhookWindowsHookEx(std::exchange(t_captionHook, nullptr));
         const HWND box = call->hwnd;
         RECT bounds{};

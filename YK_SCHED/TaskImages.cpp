@@ -29,7 +29,8 @@ int CTaskImages::GetImageOfFile(const CString& path)
 {
     const std::string key = ToUpper(path.View()).Str();
     const auto known = m_imageByFile.find(key);
-    return known != m_imageByFile.end() ? known->second : m_imageByFile.emplace(key, FindImageOfFile(path)).first->second;
+    return known != m_imageByFile.end() ? known->second
+                                        : m_imageByFile.emplace(key, FindImageOfFile(path)).first->second;
 }
 
 int CTaskImages::FindImageOfFile(const CString& path)

@@ -92,7 +92,8 @@ void CSchedEngine::HandleMissed(const TaskPtr& task)
         task->SetRunStart(kNever);
         SaveNextLaunch(*task);
     } else if (task->HasFlag(TaskFlag::NotifyIfMissed)) {
-        const CString when = WithoutLeadingBlank(GetWhenText(task->GetNextLaunch(), WhenForm::Long, m_environment.Now()));
+        const CString when =
+            WithoutLeadingBlank(GetWhenText(task->GetNextLaunch(), WhenForm::Long, m_environment.Now()));
         StartRun(task, FormatText(IDS_ASK_RUN_MISSED, task->GetName(), when));
     } else {
         SaveNextLaunch(*task);

@@ -88,7 +88,8 @@ CString GetScheduleText(const CSchedTask& task, SchedTime now)
     if (task.HasFlag(TaskFlag::AtEndOfSession))
         return LoadText(IDS_ON_SHUTDOWN);
     const SchedTime next = task.GetNextLaunch();
-    return next == kNever ? LoadText(IDS_NEVER) : FormatText(IDS_AT_LEAST, WithoutLeadingBlank(GetWhenText(next, WhenForm::Long, now)));
+    return next == kNever ? LoadText(IDS_NEVER)
+                          : FormatText(IDS_AT_LEAST, WithoutLeadingBlank(GetWhenText(next, WhenForm::Long, now)));
 }
 
 CString GetNextLaunchText(const CSchedTask& task, SchedTime now)

@@ -232,8 +232,8 @@ void CDayListCtrl::DrawItem(const DRAWITEMSTRUCT& item)
             dc.DrawFocusRect(GetCellRect(row, kDescription));
     } else {
         const bool isSameTask = entry.task && entry.task == GetSelection().task;
-        DrawCell(dc, row, kDescription, GetDescriptionImage(entry, GetDoc()), isSameTask ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT,
-                 COLOR_WINDOW);
+        DrawCell(dc, row, kDescription, GetDescriptionImage(entry, GetDoc()),
+                 isSameTask ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT, COLOR_WINDOW);
     }
 }
 
