@@ -36,7 +36,8 @@ const MessageMap& CSchedDoc::GetMessageMap() const
             .Command(ID_VIEW_GRID, &CSchedDoc::OnGrid)
             .Update(ID_VIEW_GRID, &CSchedDoc::OnUpdateGrid)
             .Command(ID_CHIME, [](CSchedDoc& doc) { doc.m_tray.HourlyChime(); })
-            .Command(ID_UPDATE_MAIN_ICON, [](CSchedDoc& doc) { doc.m_tray.UpdateMainIcon(); });
+            .Command(ID_UPDATE_MAIN_ICON, [](CSchedDoc& doc) { doc.m_tray.UpdateMainIcon(); })
+            .Command(ID_REPORT_UNSAVED, &CSchedDoc::ReportUnsavedTasks);
     return map;
 }
 
@@ -72,6 +73,18 @@ void CSchedDoc::OnCloseDocument()
     m_engine.StopEngine();
     m_tray.Close();
     CDocument::OnCloseDocument();
+}
+
+void CSchedDoc::ReportUnsavedTasks()
+{
+    // The engine's threads tell of their failed writes through this command, since they may open no box.
+    const std::vector<CString> names = m_engine.TakeUnsavedTasks();
+    if (names.empty())
+        return;
+    CString list = names.front();
+    for (std::size_t index = 1; index < names.size(); ++index)
+        list += "\", \"" + names[index];
+    SchedMessageBox(FormatText(IDS_CANNOT_SAVE_LAUNCH, list), MB_OK | MB_ICONEXCLAMATION);
 }
 
 void CSchedDoc::SaveSettings()

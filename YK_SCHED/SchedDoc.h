@@ -5,6 +5,7 @@
 #include "TaskImages.h"
 #include "engine/SchedEngine.h"
 #include "framework/Document.h"
+#include "model/CommandLine.h"
 
 #include <shellapi.h>
 
@@ -34,6 +35,8 @@ public:
     /// Tells the user when that fails.
     void SaveSettings();
     HIMAGELIST GetSmallImages() const { return m_images.Get(); }
+    /// The task's image in the lists. A program is looked for when its task is first shown, and each name only once.
+    int GetTaskImage(CSchedTask& task);
 
     /// Registers a sound without a file under the first free number. Answers kNoSound when that fails.
     int AddSound(const CString& label);
@@ -89,6 +92,7 @@ private:
     bool IsSuspended() const { return m_engine.GetState() == EngineState::Suspended; }
     void SetSuspended(bool suspended);
     void OnCustomize();
+    void ReportUnsavedTasks();
     void OnGrid();
     void OnUpdateGrid(CCmdUI& ui);
 
@@ -96,6 +100,7 @@ private:
     CSchedule m_schedule;
     CSystemEnvironment m_environment;
     CTaskImages m_images;
+    CProgramLookup m_programs;
     CSchedTray m_tray{m_settings};
     CSchedEngine m_engine{m_schedule, m_settings, m_environment};
     bool m_isFirstStartupOfDay = false;

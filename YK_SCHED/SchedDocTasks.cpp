@@ -117,6 +117,8 @@ void CSchedDoc::AddTask(const TaskPtr& task)
     const InUse use(*this);
     m_schedule.AddTask(task);
     StoreTask(task);
+    // The user may have just put the program in place.
+    m_programs.Clear();
     UpdateTaskIcon(task);
     UpdateAllViews();
 }
@@ -127,6 +129,7 @@ bool CSchedDoc::EditTask(TaskPtr task, const TaskEditor& editor)
     const bool confirmed = RunEditor(*task, editor);
     if (confirmed && m_schedule.Contains(task)) {
         StoreTask(task);
+        m_programs.Clear();
         UpdateTaskIcon(task);
     }
     OnRefresh();
@@ -196,12 +199,18 @@ void CSchedDoc::OnTrayIconClick(UINT iconId)
 
 void CSchedDoc::UpdateTaskIcon(const TaskPtr& task)
 {
-    task->SetImageIndex(FindTaskImage(*task));
-    // The task may have deleted itself while a message about its program was open.
-    if (task->HasFlag(TaskFlag::TrayIcon) && !m_schedule.Contains(task))
-        return;
-    if (!m_tray.UpdateTaskIcon(task))
+    task->SetImageIndex(kUnresolvedImage);
+    if (!task->HasFlag(TaskFlag::TrayIcon))
+        m_tray.UpdateTaskIcon(task);
+    else if (GetTaskImage(*task); !m_tray.UpdateTaskIcon(task))
         SchedMessageBox(LoadText(IDS_TRAY_FULL), MB_OK);
+}
+
+int CSchedDoc::GetTaskImage(CSchedTask& task)
+{
+    if (task.GetImageIndex() == kUnresolvedImage)
+        task.SetImageIndex(FindTaskImage(task));
+    return task.GetImageIndex();
 }
 
 int CSchedDoc::FindTaskImage(CSchedTask& task)
@@ -210,6 +219,6 @@ int CSchedDoc::FindTaskImage(CSchedTask& task)
         return kMessageImage;
     if (task.GetScript().IsEmpty())
         return kEmptyProgramImage;
-    const std::optional<ResolvedCommand> command = FindExecutableOrTell(task);
-    return command ? m_images.GetImageOfFile(command->file) : kProgramImage;
+    const std::optional<ResolvedCommand> command = GetExecutable(task, m_programs);
+    return command ? m_images.GetImageOfFile(command->file) : kMissingProgramImage;
 }

@@ -27,6 +27,14 @@ bool CTaskImages::Create()
 
 int CTaskImages::GetImageOfFile(const CString& path)
 {
+    const std::string key = ToUpper(path.View()).Str();
+    const auto known = m_imageByFile.find(key);
+    return known != m_imageByFile.end() ? known->second
+                                        : m_imageByFile.emplace(key, FindImageOfFile(path)).first->second;
+}
+
+int CTaskImages::FindImageOfFile(const CString& path)
+{
     SHFILEINFOA info{};
     const auto systemImages =
         reinterpret_cast<HIMAGELIST>(SHGetFileInfoA(path, 0, &info, sizeof info, SHGFI_SYSICONINDEX | SHGFI_SMALLICON));

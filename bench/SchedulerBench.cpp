@@ -12,7 +12,7 @@ constexpr std::size_t kDataSize = 120;
 constexpr std::size_t kSetsSize = 20;
 constexpr std::uint32_t kProgramKind = 1;
 
-/// Program tasks that are never due.
+/// Program tasks that are never due; one in ten has lost its program.
 void StoreTasks(std::uint32_t count)
 {
     CRegKey::DeleteTree(HKEY_CURRENT_USER, kTasksKey);
@@ -23,7 +23,7 @@ void StoreTasks(std::uint32_t count)
         key.WriteBinary("Data", data);
         key.WriteBinary("Sets", Bytes(kSetsSize));
         key.WriteString("Name", FormatText("Task %d", id));
-        key.WriteString("Script", FormatText("notepad.exe note%d.txt", id));
+        key.WriteString("Script", FormatText(id % 10 == 0 ? "gone.exe note%d.txt" : "notepad.exe note%d.txt", id));
         key.WriteString("Folder", "");
     }
 }
@@ -41,6 +41,24 @@ BENCH_ROW(testing::Test, "sched-growth", 2.5)
         EXPECT_SOON(!frame.Exists());
         isLargeTurn = !isLargeTurn;
         StoreTasks(isLargeTurn ? 2 * kSmallCount : kSmallCount);
+    };
+    return MedianRatio({.ours = start, .baseline = start, .reset = prepareNextTurn});
+}
+
+BENCH_ROW(testing::Test, "sched-start", 3.0)
+{
+    std::optional<Program> scheduler;
+    Window frame;
+    const auto start = [&] { frame = scheduler.emplace("yk_sched.exe").MainWindow(); };
+    const auto stop = [&] {
+        scheduler.reset();
+        EXPECT_SOON(!frame.Exists());
+    };
+    bool isFullTurn = false;
+    const auto prepareNextTurn = [&] {
+        stop();
+        isFullTurn = !isFullTurn;
+        StoreTasks(isFullTurn ? 2 * kSmallCount : 0);
     };
     return MedianRatio({.ours = start, .baseline = start, .reset = prepareNextTurn});
 }

@@ -4,6 +4,16 @@
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe='
 export WINEDEBUG=${WINEDEBUG:--all}
 
+# Prints the loader for a target's programs. Once wine32 is installed Debian's `wine` takes the 32-bit loader, which
+# cannot start a prefix that the 64-bit one made while wine32 was missing; the 64-bit loader starts either kind.
+wine_loader() {
+    if [[ $1 == win64 && -x /usr/lib/wine/wine64 ]]; then
+        echo /usr/lib/wine/wine64
+    else
+        echo wine
+    fi
+}
+
 # Makes the prefix that WINEPREFIX names.
 make_prefix() {
     mkdir -p "$WINEPREFIX"

@@ -85,6 +85,7 @@ void CSchedEngine::RunPass()
 {
     const auto lock = m_schedule.Lock();
     ForgetEndedRuns();
+    SaveAgain();
     if (m_state != EngineState::Running)
         return;
     bool handled = false;

@@ -5,6 +5,7 @@
 #include "model/Schedule.h"
 
 #include <list>
+#include <set>
 
 enum class EngineState { Stopped, Running, Suspended, Stopping };
 
@@ -39,6 +40,10 @@ public:
     /// The session does end: a message that is still open has neither succeeded nor failed.
     void SetSessionEnding() { m_sessionEnding = true; }
 
+    /// The names of the tasks whose launch could not be written to the registry since the last call. Each failure is
+    /// told once; the engine writes such a task again at every pass until the registry takes it.
+    std::vector<CString> TakeUnsavedTasks();
+
 private:
     friend class CTaskRunner;
 
@@ -63,6 +68,9 @@ private:
     CString CheckReminder(CSchedTask& task);
     void StartRun(const TaskPtr& task, const CString& question = {});
     void SaveNextLaunch(CSchedTask& task);
+    /// Keeps a failed write for the next passes and for the user.
+    void NoteSaved(const CSchedTask& task, bool saved);
+    void SaveAgain();
     void ForgetEndedRuns();
 
     void ApplySemaphore(SemaphorePair pair);
@@ -79,6 +87,8 @@ private:
     bool m_suspendedForSession = false;
     bool m_endOfSessionTasksLaunched = false;
     bool m_endOfSessionRefused = false;
+    std::set<TaskId> m_unsaved;
+    std::vector<CString> m_unreported;
 
     CEvent m_wake{CEvent::Reset::Automatic};
     CEvent m_remind{CEvent::Reset::Automatic};

@@ -76,7 +76,7 @@ void CSchedEngine::TryLaunch(const TaskPtr& task)
         task->SetRunState(RunState::Waiting);
         task->SetStatus(*obstacle);
     } else if (task->HasFlag(TaskFlag::Confirm)) {
-        StartRun(task, FormatText(IDS_ASK_RUN, FormatTimeOfDay(now), task->GetName()));
+        StartRun(task, FormatText(IDS_ASK_RUN, WithoutLeadingBlank(FormatTimeOfDay(now)), task->GetName()));
     } else {
         StartRun(task);
     }
@@ -92,7 +92,8 @@ void CSchedEngine::HandleMissed(const TaskPtr& task)
         task->SetRunStart(kNever);
         SaveNextLaunch(*task);
     } else if (task->HasFlag(TaskFlag::NotifyIfMissed)) {
-        const CString when = GetWhenText(task->GetNextLaunch(), WhenForm::Long, m_environment.Now());
+        const CString when =
+            WithoutLeadingBlank(GetWhenText(task->GetNextLaunch(), WhenForm::Long, m_environment.Now()));
         StartRun(task, FormatText(IDS_ASK_RUN_MISSED, task->GetName(), when));
     } else {
         SaveNextLaunch(*task);
@@ -124,7 +125,7 @@ CString CSchedEngine::CheckReminder(CSchedTask& task)
         return {};
     task.SetReminderShown();
     const UINT textId = task.GetKind() == TaskKind::Message ? IDS_REMIND_MESSAGE : IDS_REMIND_PROGRAM;
-    return FormatText(textId, task.GetName(), GetWhenText(next, WhenForm::Long, now));
+    return FormatText(textId, task.GetName(), WithoutLeadingBlank(GetWhenText(next, WhenForm::Long, now)));
 }
 
 void CSchedEngine::RunTaskNow(const TaskPtr& task)
@@ -176,7 +177,32 @@ void CSchedEngine::ForgetEndedRuns()
 void CSchedEngine::SaveNextLaunch(CSchedTask& task)
 {
     task.ComputeNextLaunch(m_environment.Now());
-    task.SaveData();
+    NoteSaved(task, task.SaveData());
+}
+
+void CSchedEngine::NoteSaved(const CSchedTask& task, bool saved)
+{
+    if (saved) {
+        m_unsaved.erase(task.GetId());
+    } else if (m_unsaved.insert(task.GetId()).second) {
+        m_unreported.push_back(task.GetName());
+        m_environment.PostCommand(ID_REPORT_UNSAVED);
+    }
+}
+
+void CSchedEngine::SaveAgain()
+{
+    for (const TaskId id : std::set(m_unsaved)) {
+        const TaskPtr task = m_schedule.FindTask(id);
+        if (!task || task->Save())
+            m_unsaved.erase(id);
+    }
+}
+
+std::vector<CString> CSchedEngine::TakeUnsavedTasks()
+{
+    const auto lock = m_schedule.Lock();
+    return std::exchange(m_unreported, {});
 }
 
 void CSchedEngine::ApplySemaphore(SemaphorePair pair)
@@ -200,6 +226,5 @@ void CSchedEngine::RunAfter(RunAfterPair pair)
         return;
     }
     task->ScheduleOnce(m_environment.Now() + pair.minutes * kSecondsPerMinute);
-    // There is nobody to tell of a failure here, and the task is scheduled for this session all the same.
-    static_cast<void>(task->Save());
+    NoteSaved(*task, task->Save());
 }

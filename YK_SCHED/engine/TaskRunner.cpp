@@ -112,7 +112,7 @@ void CTaskRunner::Finish(Result result)
         m_task.SetLastDuration(static_cast<int>(std::max(m_environment.Now() - start, SchedTime{0})));
     m_task.SetRunState(result.state);
     m_task.SetStatus(result.status);
-    m_task.SaveData();
+    m_engine.NoteSaved(m_task, m_task.SaveData());
 
     if (m_task.HasFlag(TaskFlag::Continual))
         m_engine.m_wake.Set();

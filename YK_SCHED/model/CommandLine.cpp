@@ -8,6 +8,7 @@
 #include <wrl/client.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -85,37 +86,69 @@ CString Locate(const CString& name, const CString& folder)
     return length > 0 && length < MAX_PATH ? CString(path) : name;
 }
 
-std::optional<ResolvedCommand> Resolve(CSchedTask& task, const CString& name, const CString& arguments)
-{
-    // The system ignores dots and blanks at the end of a name, and would find a file "tool.exe ." without its argument.
-    if (name.IsEmpty() || name.EndsWith(".") || name.GetLength() >= MAX_PATH)
-        return std::nullopt;
-    ResolvedCommand command{Locate(name, task.GetWorkingFolder()), {}, arguments};
-    if (const std::optional<Shortcut> shortcut = ResolveShortcut(command.file)) {
-        command.file = shortcut->target;
-        if (*shortcut->arguments)
-            command.arguments = CString(' ') + shortcut->arguments + arguments;
-        const auto lock = task.Lock();
-        if (task.GetFolder().IsEmpty())
-            task.SetFolder(shortcut->folder);
-    }
-
-    char executable[MAX_PATH] = "";
-    if (IsProgram(command.file) && IsExistingFile(command.file))
-        command.executable = command.file;
-    else if (reinterpret_cast<INT_PTR>(FindExecutableA(command.file, nullptr, executable)) > kLastShellError)
-        command.executable = executable;
-    else
-        return std::nullopt;
-    return command;
-}
-
 /// The start of an unquoted line that could be a file name.
 CString GetLongestName(const CString& line)
 {
     const std::string_view text = line.View().substr(0, MAX_PATH - 1);
     const std::size_t forbidden = text.find_first_of(kNotInFileNames, text.find(' '));
     return forbidden == text.npos ? text : text.substr(0, text.rfind(' ', forbidden));
+}
+
+std::optional<FoundProgram> LookUp(const CString& name, const CString& folder)
+{
+    // The system ignores dots and blanks at the end of a name, and would find a file "tool.exe ." without its argument.
+    if (name.IsEmpty() || name.EndsWith(".") || name.GetLength() >= MAX_PATH)
+        return std::nullopt;
+    FoundProgram found{Locate(name, folder)};
+    if (const std::optional<Shortcut> shortcut = ResolveShortcut(found.file)) {
+        found.file = shortcut->target;
+        found.shortcutArguments = shortcut->arguments;
+        found.shortcutFolder = shortcut->folder;
+    }
+
+    char executable[MAX_PATH] = "";
+    if (IsProgram(found.file) && IsExistingFile(found.file))
+        found.executable = found.file;
+    else if (reinterpret_cast<INT_PTR>(FindExecutableA(found.file, nullptr, executable)) > kLastShellError)
+        found.executable = executable;
+    else
+        return std::nullopt;
+    return found;
+}
+
+using LookUpName = std::function<std::optional<FoundProgram>(const CString& name, const CString& folder)>;
+
+std::optional<ResolvedCommand> Resolve(CSchedTask& task, const CString& name, const CString& arguments,
+                                       const LookUpName& lookUp)
+{
+    const std::optional<FoundProgram> found = lookUp(name, task.GetWorkingFolder());
+    if (!found)
+        return std::nullopt;
+    ResolvedCommand command{found->file, found->executable, arguments};
+    if (!found->shortcutArguments.IsEmpty())
+        command.arguments = CString(' ') + found->shortcutArguments + arguments;
+    if (!found->shortcutFolder.IsEmpty()) {
+        const auto lock = task.Lock();
+        if (task.GetFolder().IsEmpty())
+            task.SetFolder(found->shortcutFolder);
+    }
+    return command;
+}
+
+std::optional<ResolvedCommand> Resolve(CSchedTask& task, const LookUpName& lookUp)
+{
+    const CString line = task.GetScript();
+    if (line[0] == kQuote) {
+        const int closing = line.Find(kQuote, 1);
+        const int end = closing == CString::kNotFound ? line.GetLength() : closing;
+        return Resolve(task, line.Mid(1, end - 1), line.Mid(end + 1), lookUp);
+    }
+    for (CString name = GetLongestName(line); !name.IsEmpty(); name = name.Left(name.ReverseFind(' '))) {
+        name.TrimRight();
+        if (auto command = Resolve(task, name, line.Mid(name.GetLength()), lookUp))
+            return command;
+    }
+    return std::nullopt;
 }
 
 UniqueKernelObject StartProcess(const CString& commandLine, const CString& folder)
@@ -139,18 +172,19 @@ CString QuotePath(const CString& path)
 
 std::optional<ResolvedCommand> GetExecutable(CSchedTask& task)
 {
-    const CString line = task.GetScript();
-    if (line[0] == kQuote) {
-        const int closing = line.Find(kQuote, 1);
-        const int end = closing == CString::kNotFound ? line.GetLength() : closing;
-        return Resolve(task, line.Mid(1, end - 1), line.Mid(end + 1));
-    }
-    for (CString name = GetLongestName(line); !name.IsEmpty(); name = name.Left(name.ReverseFind(' '))) {
-        name.TrimRight();
-        if (auto command = Resolve(task, name, line.Mid(name.GetLength())))
-            return command;
-    }
-    return std::nullopt;
+    return Resolve(task, LookUp);
+}
+
+std::optional<ResolvedCommand> GetExecutable(CSchedTask& task, CProgramLookup& lookup)
+{
+    return Resolve(task, [&](const CString& name, const CString& folder) { return lookup.Find(name, folder); });
+}
+
+std::optional<FoundProgram> CProgramLookup::Find(const CString& name, const CString& folder)
+{
+    const std::string key = ToUpper(folder.View()).Str() + '|' + ToUpper(name.View()).Str();
+    const auto known = m_found.find(key);
+    return known != m_found.end() ? known->second : m_found.emplace(key, LookUp(name, folder)).first->second;
 }
 
 UniqueKernelObject StartCommand(const CString& commandLine, const std::optional<ResolvedCommand>& resolved,

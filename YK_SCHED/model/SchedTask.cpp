@@ -83,11 +83,10 @@ bool CSchedTask::CreateKey()
     return static_cast<bool>(m_key);
 }
 
-void CSchedTask::SaveData() const
+bool CSchedTask::SaveData() const
 {
     const auto lock = Lock();
-    if (m_key)
-        m_key.WriteBinary(kDataValue, m_data.Encode());
+    return !m_key || m_key.WriteBinary(kDataValue, m_data.Encode());
 }
 
 bool CSchedTask::DeleteKey()

@@ -9,6 +9,8 @@
 
 /// The first images of the document's small image list. The icons of programs follow those of the bitmap.
 enum TaskImage {
+    /// The task's image has not been looked for since the task was loaded or changed.
+    kUnresolvedImage = -1,
     kProgramImage,
     kMessageImage,
     kEmptyProgramImage,
@@ -20,6 +22,8 @@ enum TaskImage {
     kStartupImage,
     kEndOfSessionImage,
     kEmptyRowImage,
+    /// A program task whose program cannot be found.
+    kMissingProgramImage,
 };
 
 /// The most that the user may type as a task's description, message, command line or folder.
@@ -42,8 +46,8 @@ public:
     bool Load(CRegKey key);
     /// Writes the whole task; a new one gets its id and key here.
     [[nodiscard]] bool Save();
-    /// Writes the value "Data" alone, if the task is stored.
-    void SaveData() const;
+    /// Writes the value "Data" alone, if the task is stored. False when the registry refuses it.
+    [[nodiscard]] bool SaveData() const;
     /// Removes the task from the registry for good: later saves write nothing.
     [[nodiscard]] bool DeleteKey();
 
@@ -148,7 +152,7 @@ private:
     bool m_deleted = false;
     bool m_beingEdited = false;
     bool m_reminderShown = false;
-    int m_imageIndex = kProgramImage;
+    int m_imageIndex = kUnresolvedImage;
     SchedTime m_runStart = kNever;
 };
 

@@ -68,8 +68,9 @@ std::optional<CString> DescribeStatus(TaskStatus status, const CSchedule& schedu
 CString DescribeCompletion(const CSchedTask& task)
 {
     const auto exitCode = static_cast<std::int32_t>(task.GetStatus().argument);
-    return exitCode == 0 ? FormatText(IDS_COMPLETED, GetLastDuration(task))
-                         : FormatWithDuration(IDS_COMPLETED_WITH_CODE, exitCode, GetLastDuration(task));
+    const CString duration = WithoutLeadingBlank(GetLastDuration(task));
+    return exitCode == 0 ? FormatText(IDS_COMPLETED, duration)
+                         : FormatWithDuration(IDS_COMPLETED_WITH_CODE, exitCode, duration);
 }
 
 } // namespace
@@ -87,7 +88,8 @@ CString GetScheduleText(const CSchedTask& task, SchedTime now)
     if (task.HasFlag(TaskFlag::AtEndOfSession))
         return LoadText(IDS_ON_SHUTDOWN);
     const SchedTime next = task.GetNextLaunch();
-    return next == kNever ? LoadText(IDS_NEVER) : FormatText(IDS_AT_LEAST, GetWhenText(next, WhenForm::Long, now));
+    return next == kNever ? LoadText(IDS_NEVER)
+                          : FormatText(IDS_AT_LEAST, WithoutLeadingBlank(GetWhenText(next, WhenForm::Long, now)));
 }
 
 CString GetNextLaunchText(const CSchedTask& task, SchedTime now)

@@ -13,6 +13,17 @@ protected:
     bool Apply() override;
 
 private:
+    struct Refusal {
+        int page;
+        UINT controlId;
+        CString reason;
+    };
+
+    /// What OK does not take, and where the user mends it.
+    std::optional<Refusal> FindFault() const;
+    bool IsProgramAccepted();
+    void Refuse(const Refusal& refusal);
+
     CSchedTask& m_task;
     CWhatPage m_what;
     CWhenPage m_when;

@@ -1,5 +1,6 @@
 #include "pages/WhenDialogs.h"
 
+#include "framework/MessageMap.h"
 #include "model/ClockText.h"
 #include "model/LocaleText.h"
 #include "pages/FlagBoxes.h"
@@ -25,10 +26,12 @@ constexpr FlagBox kBootBoxes[] = {{IDC_AT_STARTUP, TaskFlag::AtStartup},
                                   {IDC_AT_END_OF_SESSION, TaskFlag::AtEndOfSession},
                                   {IDC_CONTINUALLY, TaskFlag::Continual}};
 
-SchedTime FindStartTime(const CSchedTask& task)
+/// The character that Ctrl+A types.
+constexpr UINT kSelectAllCharacter = 1;
+
+SchedTime FindStartTime(const CSchedTask& task, SchedTime opened)
 {
-    const SchedTime now = GetCurrentSchedTime();
-    return std::max(task.GetSets().NextOccurrence(now), now);
+    return std::max(task.GetSets().NextOccurrence(opened), opened);
 }
 
 void ApplyWeekdays(WindowRef dialog, const WeekdayButtons& buttons, CSchedSets& sets)
@@ -52,14 +55,28 @@ void CTimeEdit::ShowTime(SchedTime time) const
     SetWindowText(ClockFormat::OfUser().Format({wall.hour, wall.minute}));
 }
 
+const MessageMap& CTimeEdit::GetMessageMap() const
+{
+    static const MessageMap map = MessageMapFor<CTimeEdit>(CEdit::GetMessageMap()).On<WM_CHAR>(&CTimeEdit::OnChar);
+    return map;
+}
+
+void CTimeEdit::OnChar(UINT character)
+{
+    if (character == kSelectAllCharacter)
+        SetSel(0, -1);
+    else
+        Default();
+}
+
 bool CTimeEdit::ParseTime(CSchedSets& sets) const
 {
     const std::optional<ClockTime> time = ClockFormat::OfUser().Parse(GetWindowText());
     return time && sets.SetField(SchedField::Hour, time->hour) && sets.SetField(SchedField::Minute, time->minute);
 }
 
-CWhenDialog::CWhenDialog(UINT templateId, CSchedTask& task)
-    : CDialog(templateId), m_task(task), m_startTime(FindStartTime(task))
+CWhenDialog::CWhenDialog(UINT templateId, CSchedTask& task, SchedTime opened)
+    : CDialog(templateId), m_task(task), m_startTime(FindStartTime(task, opened))
 {
 }
 
@@ -71,7 +88,7 @@ void CWhenDialog::BindTime(CTimeEdit& edit, UINT id) const
 
 // Each OnInitDialog answers false, which leaves the focus on the page's radio buttons.
 
-CWhenOnceDlg::CWhenOnceDlg(CSchedTask& task) : CWhenDialog(IDD_WHEN_ONCE, task) {}
+CWhenOnceDlg::CWhenOnceDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_ONCE, task, opened) {}
 
 bool CWhenOnceDlg::OnInitDialog()
 {
@@ -91,7 +108,7 @@ bool CWhenOnceDlg::Apply(CSchedSets& sets)
     return m_time.ParseTime(sets);
 }
 
-CWhenHourlyDlg::CWhenHourlyDlg(CSchedTask& task) : CWhenDialog(IDD_WHEN_HOURLY, task) {}
+CWhenHourlyDlg::CWhenHourlyDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_HOURLY, task, opened) {}
 
 bool CWhenHourlyDlg::OnInitDialog()
 {
@@ -107,7 +124,7 @@ bool CWhenHourlyDlg::Apply(CSchedSets& sets)
     return isNumber && sets.SetField(SchedField::Minute, kHourlyMinute.GetNumber(*this));
 }
 
-CWhenDailyDlg::CWhenDailyDlg(CSchedTask& task) : CWhenDialog(IDD_WHEN_DAILY, task) {}
+CWhenDailyDlg::CWhenDailyDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_DAILY, task, opened) {}
 
 bool CWhenDailyDlg::OnInitDialog()
 {
@@ -124,7 +141,7 @@ bool CWhenDailyDlg::Apply(CSchedSets& sets)
     return m_time.ParseTime(sets);
 }
 
-CWhenWeeklyDlg::CWhenWeeklyDlg(CSchedTask& task) : CWhenDialog(IDD_WHEN_WEEKLY, task) {}
+CWhenWeeklyDlg::CWhenWeeklyDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_WEEKLY, task, opened) {}
 
 bool CWhenWeeklyDlg::OnInitDialog()
 {
@@ -141,7 +158,7 @@ bool CWhenWeeklyDlg::Apply(CSchedSets& sets)
     return m_time.ParseTime(sets);
 }
 
-CWhenMonthlyDlg::CWhenMonthlyDlg(CSchedTask& task) : CWhenDialog(IDD_WHEN_MONTHLY, task) {}
+CWhenMonthlyDlg::CWhenMonthlyDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_MONTHLY, task, opened) {}
 
 bool CWhenMonthlyDlg::OnInitDialog()
 {
@@ -156,7 +173,7 @@ bool CWhenMonthlyDlg::Apply(CSchedSets& sets)
     return m_time.ParseTime(sets);
 }
 
-CWhenBootDlg::CWhenBootDlg(CSchedTask& task) : CWhenDialog(IDD_WHEN_BOOT, task) {}
+CWhenBootDlg::CWhenBootDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_BOOT, task, opened) {}
 
 bool CWhenBootDlg::OnInitDialog()
 {
@@ -170,7 +187,7 @@ bool CWhenBootDlg::Apply(CSchedSets&)
     return true;
 }
 
-CWhenVariableDlg::CWhenVariableDlg(CSchedTask& task) : CWhenDialog(IDD_WHEN_VARIABLE, task) {}
+CWhenVariableDlg::CWhenVariableDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_VARIABLE, task, opened) {}
 
 bool CWhenVariableDlg::OnInitDialog()
 {

@@ -4,12 +4,18 @@
 #include "model/SchedTask.h"
 #include "views/CalendarGrid.h"
 
-/// The edit box for a time of day.
+/// The edit box for a time of day. Ctrl+A selects its text.
 class CTimeEdit : public CEdit {
 public:
     void ShowTime(SchedTime time) const;
     /// Sets the hour and the minute; false when the text is no time.
     bool ParseTime(CSchedSets& sets) const;
+
+protected:
+    const MessageMap& GetMessageMap() const override;
+
+private:
+    void OnChar(UINT character);
 };
 
 /// A child dialog of the When page, which shows a schedule in the terms of one kind. Enter and Escape are the sheet's.
@@ -19,10 +25,11 @@ public:
     virtual bool Apply(CSchedSets& sets) = 0;
 
 protected:
-    CWhenDialog(UINT templateId, CSchedTask& task);
+    /// The dialog shows the schedule as from the moment at which its page was opened.
+    CWhenDialog(UINT templateId, CSchedTask& task, SchedTime opened);
 
     CSchedTask& GetTask() const { return m_task; }
-    /// The next occurrence of the schedule, or now.
+    /// The next occurrence of the schedule, or the moment at which the page was opened.
     SchedTime GetStartTime() const { return m_startTime; }
     void BindTime(CTimeEdit& edit, UINT id) const;
 
@@ -34,7 +41,7 @@ private:
 /// A date and a time, in one year or in all.
 class CWhenOnceDlg : public CWhenDialog {
 public:
-    explicit CWhenOnceDlg(CSchedTask& task);
+    CWhenOnceDlg(CSchedTask& task, SchedTime opened);
     bool Apply(CSchedSets& sets) override;
 
 private:
@@ -47,7 +54,7 @@ private:
 /// A minute of every hour.
 class CWhenHourlyDlg : public CWhenDialog {
 public:
-    explicit CWhenHourlyDlg(CSchedTask& task);
+    CWhenHourlyDlg(CSchedTask& task, SchedTime opened);
     bool Apply(CSchedSets& sets) override;
 
 private:
@@ -57,7 +64,7 @@ private:
 /// A time on some days of the week.
 class CWhenDailyDlg : public CWhenDialog {
 public:
-    explicit CWhenDailyDlg(CSchedTask& task);
+    CWhenDailyDlg(CSchedTask& task, SchedTime opened);
     bool Apply(CSchedSets& sets) override;
 
 private:
@@ -69,7 +76,7 @@ private:
 /// A time on one day of the week.
 class CWhenWeeklyDlg : public CWhenDialog {
 public:
-    explicit CWhenWeeklyDlg(CSchedTask& task);
+    CWhenWeeklyDlg(CSchedTask& task, SchedTime opened);
     bool Apply(CSchedSets& sets) override;
 
 private:
@@ -81,7 +88,7 @@ private:
 /// A time on some days of the month.
 class CWhenMonthlyDlg : public CWhenDialog {
 public:
-    explicit CWhenMonthlyDlg(CSchedTask& task);
+    CWhenMonthlyDlg(CSchedTask& task, SchedTime opened);
     bool Apply(CSchedSets& sets) override;
 
 private:
@@ -94,7 +101,7 @@ private:
 /// The events of the session. They are flags of the task, which `Apply` writes too.
 class CWhenBootDlg : public CWhenDialog {
 public:
-    explicit CWhenBootDlg(CSchedTask& task);
+    CWhenBootDlg(CSchedTask& task, SchedTime opened);
     bool Apply(CSchedSets& sets) override;
 
 private:
@@ -104,7 +111,7 @@ private:
 /// Every field of the schedule by itself.
 class CWhenVariableDlg : public CWhenDialog {
 public:
-    explicit CWhenVariableDlg(CSchedTask& task);
+    CWhenVariableDlg(CSchedTask& task, SchedTime opened);
     bool Apply(CSchedSets& sets) override;
 
 private:

@@ -9,15 +9,15 @@
 namespace {
 
 template <class Dialog>
-std::unique_ptr<CWhenDialog> Make(CSchedTask& task)
+std::unique_ptr<CWhenDialog> Make(CSchedTask& task, SchedTime opened)
 {
-    return std::make_unique<Dialog>(task);
+    return std::make_unique<Dialog>(task, opened);
 }
 
 struct KindButton {
     ScheduleKind kind;
     UINT id;
-    std::unique_ptr<CWhenDialog> (*makeDialog)(CSchedTask&);
+    std::unique_ptr<CWhenDialog> (*makeDialog)(CSchedTask&, SchedTime);
 };
 
 constexpr KindButton kKindButtons[] = {{ScheduleKind::Once, IDC_KIND_ONCE, Make<CWhenOnceDlg>},
@@ -51,6 +51,8 @@ const MessageMap& CWhenPage::GetMessageMap() const
 
 bool CWhenPage::OnInitDialog()
 {
+    // A time that followed the clock would change under the user's hands whenever the kind changes.
+    m_opened = GetCurrentSchedTime();
     m_semaphore.SubclassDlgItem(IDC_CONDITION_SEMAPHORE, m_hWnd);
     m_semaphore.SetKey(m_task.GetSemaphore(SemaphoreUse::Condition).id);
     SwitchKind(m_task.GetScheduleKind());
@@ -76,7 +78,7 @@ void CWhenPage::SwitchKind(ScheduleKind kind)
         ApplyCurrent();
 
     const KindButton& button = FindButton(kind);
-    std::unique_ptr<CWhenDialog> dialog = button.makeDialog(m_task);
+    std::unique_ptr<CWhenDialog> dialog = button.makeDialog(m_task, m_opened);
     if (!dialog->Create(m_hWnd))
         throw CResourceException();
     const WindowRef placeholder = GetDlgItem(IDC_WHEN_PLACEHOLDER);

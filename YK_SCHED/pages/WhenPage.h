@@ -22,6 +22,7 @@ private:
     bool OnKindButton(UINT id);
 
     CSchedTask& m_task;
+    SchedTime m_opened = kNever;
     std::unique_ptr<CWhenDialog> m_dialog;
     CSemaphoreCombo m_semaphore;
 };

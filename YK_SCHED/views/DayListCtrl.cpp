@@ -43,10 +43,10 @@ int GetTimeImage(EntryKind kind)
     }
 }
 
-int GetDescriptionImage(const DayEntry& entry)
+int GetDescriptionImage(const DayEntry& entry, CSchedDoc& doc)
 {
     if (entry.task)
-        return entry.task->GetImageIndex();
+        return doc.GetTaskImage(*entry.task);
     return entry.kind == EntryKind::Grid ? kEmptyRowImage : kNoImage;
 }
 
@@ -227,13 +227,13 @@ void CDayListCtrl::DrawItem(const DRAWITEMSTRUCT& item)
     DrawCell(dc, row, kTime, GetTimeImage(entry.kind), COLOR_WINDOWTEXT, COLOR_WINDOW);
 
     if (item.itemState & ODS_SELECTED) {
-        DrawCell(dc, row, kDescription, GetDescriptionImage(entry), COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT);
+        DrawCell(dc, row, kDescription, GetDescriptionImage(entry, GetDoc()), COLOR_HIGHLIGHTTEXT, COLOR_HIGHLIGHT);
         if (item.itemState & ODS_FOCUS)
             dc.DrawFocusRect(GetCellRect(row, kDescription));
     } else {
         const bool isSameTask = entry.task && entry.task == GetSelection().task;
-        DrawCell(dc, row, kDescription, GetDescriptionImage(entry), isSameTask ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT,
-                 COLOR_WINDOW);
+        DrawCell(dc, row, kDescription, GetDescriptionImage(entry, GetDoc()),
+                 isSameTask ? COLOR_GRAYTEXT : COLOR_WINDOWTEXT, COLOR_WINDOW);
     }
 }
 

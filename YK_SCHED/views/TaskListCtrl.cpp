@@ -99,6 +99,10 @@ CString CTaskListCtrl::GetCellText(int row, int column) const
     case kLastLaunched:
         return GetWhenText(task.GetLastLaunched(), WhenForm::Short, now);
     default:
+        // The state of the last run says less than a program that has gone since.
+        if (!task.IsRunning() && task.GetRunState() != RunState::Waiting &&
+            GetDoc().GetTaskImage(*m_tasks.at(row)) == kMissingProgramImage)
+            return LoadText(IDS_STATUS_PROGRAM_MISSING);
         return GetStatusText(task, GetDoc().GetSchedule(), now);
     }
 }
@@ -110,7 +114,7 @@ void CTaskListCtrl::OnGetDisplayInfo(NMLVDISPINFO& info)
         return;
     CSchedListCtrl::OnGetDisplayInfo(info);
     if (info.item.iSubItem == kDescription)
-        info.item.iImage = task->GetImageIndex();
+        info.item.iImage = GetDoc().GetTaskImage(*task);
 }
 
 void CTaskListCtrl::RenameSelectedRow()

@@ -3,9 +3,11 @@
 #include "SchedAppTest.h"
 #include "SchedMessageBox.h"
 #include "framework/CommonControls.h"
+#include "framework/Gdi.h"
 #include "model/SchedStore.h"
 #include "res/PageIds.h"
 #include "res/ViewIds.h"
+#include "support/Screenshot.h"
 
 #include <shlobj.h>
 
@@ -36,7 +38,7 @@ TEST_F(SchedDoc, OnlyAConfirmedTaskIsAdded)
     Doc().NewTask(June(3, 14, 30), "Call home");
     const TaskPtr task = Doc().GetSchedule().GetTasks().at(0);
     EXPECT_EQ(task->GetNextLaunch(), June(3, 14, 30));
-    EXPECT_EQ(task->GetImageIndex(), kMessageImage);
+    EXPECT_EQ(Doc().GetTaskImage(*task), kMessageImage);
     EXPECT_EQ(CountStoredTasks(), 1u);
 
     EXPECT_FALSE(Doc().EditTask(task, [](CSchedTask& copy) {
@@ -120,6 +122,7 @@ TEST_F(SchedDoc, DroppedFilesBecomeADisabledTaskAtTheTimeOfTheirRow)
         const Window commandLine = sheet.Item(IDC_COMMAND_LINE);
         EXPECT_EQ(commandLine.Text(), "\"c:\\my tools\\a.old.exe\" c:\\docs\\b.txt");
         commandLine.SetText("");
+        ExpectMessageBox("command line is empty", IDYES);
         sheet.Item(IDOK).Click();
     });
     list.GetParent().SendMessage(WM_DROPFILES, drop);
@@ -147,12 +150,44 @@ TEST_F(SchedDoc, TrayIconsRunTheirTasksWithTheChosenClick)
     EXPECT_NE(task->GetLastLaunched(), kNever);
 }
 
-TEST_F(SchedDoc, TasksOfOneProgramShareAnImage)
+TEST_F(SchedDoc, TasksOfOneProgramShareAnImageAndAProgramThatHasGoneIsShownWithoutABox)
 {
     const int builtIn = ImageList_GetImageCount(Doc().GetSmallImages());
-    EXPECT_EQ(AddProgram("notepad a.txt")->GetImageIndex(), builtIn);
-    EXPECT_EQ(AddProgram("notepad.exe")->GetImageIndex(), builtIn);
-    EXPECT_EQ(AddProgram("")->GetImageIndex(), kEmptyProgramImage);
+    const TaskPtr tasks[] = {AddProgram("notepad a.txt"), AddProgram("notepad.exe"), AddProgram(""),
+                             AddProgram("gone.exe a.txt")};
+    EXPECT_EQ(Doc().GetTaskImage(*tasks[0]), builtIn);
+    EXPECT_EQ(Doc().GetTaskImage(*tasks[1]), builtIn);
+    EXPECT_EQ(Doc().GetTaskImage(*tasks[2]), kEmptyProgramImage);
+    EXPECT_EQ(Doc().GetTaskImage(*tasks[3]), kMissingProgramImage);
+    const Window list = Window(Frame()).Item(IDC_TASK_LIST);
+    EXPECT_THAT(list.Items(4), testing::ElementsAre("", "", "", "Cannot find file or executable module"));
+    Screenshot("sched-missing-program", Window(Frame()));
+
+    // The user learns of it when he confirms the task.
+    ExpectDialog("Set schedule", [](Window sheet) {
+        ExpectMessageBox("Cannot find file or executable module for:\n\ngone.exe a.txt", IDOK);
+        sheet.Item(IDOK).Click();
+        sheet.Item(IDCANCEL).Click();
+    });
+    EXPECT_FALSE(Doc().EditTask(tasks[3], Doc().GetSheetEditor()));
+}
+
+TEST_F(SchedDoc, ALaunchThatTheRegistryRefusesIsToldOnceByTheWindow)
+{
+    const TaskPtr task = AddProgram("");
+    const TaskPtr other = AddProgram("");
+    ASSERT_TRUE(GetTasksSectionKey().DeleteTree(MakeTaskKeyName(task->GetId())));
+    const ExpectedMessageBox told = ExpectMessageBox("launch of \"Job\" could not be written to the registry");
+    for (int run = 0; run < 2; ++run) {
+        Doc().RunTaskNow(task);
+        Doc().RunTaskNow(other);
+        EXPECT_SOON(task->GetRunState() == RunState::Completed && other->GetRunState() == RunState::Completed);
+        PumpMessages();
+    }
+    EXPECT_EQ(told.Wait().title, "RE Rodedudar");
+    CSchedTask stored;
+    ASSERT_TRUE(stored.Load(CRegKey::Open(GetTasksSectionKey().Get(), MakeTaskKeyName(other->GetId()))));
+    EXPECT_EQ(stored.GetRunState(), RunState::Completed);
 }
 
 TEST_F(SchedDoc, ACancelledLogOffResumesTheEngine)
@@ -210,6 +245,26 @@ TEST(SchedMessageBox, BoxesOpenASecondApart)
         SchedMessageBox(text, MB_OK);
     }
     EXPECT_GE(GetTickCount64() - start, 950u);
+}
+
+TEST(SchedMessageBox, AShortTextKeepsTheWholeCaptionInSight)
+{
+    int captionWidth = 0;
+    int boxWidth = 0;
+    const ExpectedMessageBox shown = ExpectMessageBox("a", IDOK, [&] {
+        const Window box = FindOpenWindow("RE Rodedudar. Message");
+        NONCLIENTMETRICS metrics{.cbSize = sizeof metrics};
+        SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
+        const CFont font(metrics.lfCaptionFont);
+        const CClientDC dc(nullptr);
+        const auto selection = dc.Select(font);
+        captionWidth = dc.GetTextExtent(box.Text()).cx + metrics.iCaptionWidth;
+        boxWidth = box.Rect().right - box.Rect().left;
+        Screenshot("sched-message-box", box);
+    });
+    SchedMessageBox("a", MB_OK | MB_ICONINFORMATION, IDS_MESSAGE_CAPTION);
+    EXPECT_EQ(shown.Wait().title, "RE Rodedudar. Message");
+    EXPECT_GT(boxWidth, captionWidth);
 }
 
 } // namespace

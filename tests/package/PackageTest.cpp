@@ -40,9 +40,19 @@ TEST_F(Package, HoldsStrippedProgramsWithAllThatTheyImport)
     EXPECT_THAT(
         ListTestFolder("My YK"),
         testing::IsSupersetOf({"parlink32.dll", "MSVIEWUT.dll", "AtStart.wav", "Daytime.wav", "Failed.wav",
-                               "Failure.wav", "Nighttim.wav", "Success.wav", "licenses\\README.txt",
+                               "Failure.wav", "Nighttim.wav", "Success.wav", "README.txt", "licenses\\README.txt",
                                "licenses\\LGPL-2.1.txt", "licenses\\GPL-3.txt", "licenses\\gcc-mingw-w64-base.txt",
                                "licenses\\mingw-w64-common.txt", "licenses\\libz-mingw-w64.txt"}));
+}
+
+TEST_F(Package, TellsItsUserWhatItIsAndWhereTheLicencesAre)
+{
+    const std::string readMe = ReadTestFile("My YK\\README.txt");
+    for (const char* part : {"Yarrek Kovist\r\n", "start yk.exe", "What it does not do", "licenses\\README.txt"})
+        EXPECT_THAT(readMe, testing::HasSubstr(part));
+    // Notepad of older Windows shows a text whose lines end in LF alone as one line.
+    for (std::size_t line = readMe.find('\n'); line != readMe.npos; line = readMe.find('\n', line + 1))
+        EXPECT_EQ(readMe[line - 1], '\r');
 }
 
 TEST_F(Package, TheFileManagerStartsAndFindsItsViewerAndTheScheduler)

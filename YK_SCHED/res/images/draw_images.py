@@ -125,7 +125,7 @@ def help_button(c):
     c.disc(8, 11.7, 1.1, PAPER)
 
 
-# List images: three kinds of task, then the kinds of row of the Day and Week views
+# List images: three kinds of task, then the kinds of row of the Day and Week views, then a program that has gone
 
 def program(c):
     window(c)
@@ -158,6 +158,12 @@ def waiting(c):
 
 def first_startup(c):
     sun(c, 8, 8, 3.7, 0xF5A623)
+
+
+def missing_program(c):
+    window(c, title=GREY)
+    c.line(5, 7, 11, 13, 2, RED)
+    c.line(11, 7, 5, 13, 2, RED)
 
 
 def empty_row(c):
@@ -205,7 +211,7 @@ def write_image_list(name, images):
 
 TOOLBAR = (new, properties, delete, run, suspend, resize, overview, day, week, grid, help_button)
 LIST = (program, message, partial(window, title=GREY), clock, last_listed, continual, waiting, first_startup,
-        partial(power, colour=GREEN), partial(power, colour=RED), empty_row)
+        partial(power, colour=GREEN), partial(power, colour=RED), empty_row, missing_program)
 
 write_ico(HERE / "yk_sched.ico", [draw(alarm_clock, size, size, size / 16) for size in (16, 32, 48)])
 write_bmp(HERE / "toolbar.bmp", strip([draw(painter, 16, 15) for painter in TOOLBAR]))

@@ -41,8 +41,8 @@ TEST_F(SchedEngine, AsksAboutMissedAndConfirmedTasks)
     m_world.answer = IDYES;
     PassAt(June(3, 10, 0, 7));
     PassAt(June(4, 10, 2));
-    EXPECT_THAT(m_world.GetBoxes(), ElementsAre("It's  10:00 AM.\nDo you wish to run \"Job\"?",
-                                                "\"Job\", which was scheduled to run  today at 10:00 AM\ndid not start "
+    EXPECT_THAT(m_world.GetBoxes(), ElementsAre("It's 10:00 AM.\nDo you wish to run \"Job\"?",
+                                                "\"Job\", which was scheduled to run today at 10:00 AM\ndid not start "
                                                 "on time.  Would you like to run it now?"));
     EXPECT_EQ(task->GetRunState(), RunState::Completed);
 }
@@ -159,8 +159,8 @@ TEST_F(SchedEngine, RemindersComeOnceAndOneAtATime)
     ASSERT_SOON(m_world.GetBoxes().size() == 2);
     PassAt(June(3, 9, 59, 30));
     m_engine.StopEngine();
-    EXPECT_THAT(m_world.GetBoxes(), ElementsAre("The program  \"Job\"\n will be run  today at 10:00 AM",
-                                                "The message \"Job\"\n will be displayed  today at 10:00 AM"));
+    EXPECT_THAT(m_world.GetBoxes(), ElementsAre("The program  \"Job\"\n will be run today at 10:00 AM",
+                                                "The message \"Job\"\n will be displayed today at 10:00 AM"));
     EXPECT_EQ(held->GetRunState(), RunState::Idle);
 }
 

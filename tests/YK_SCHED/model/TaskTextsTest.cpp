@@ -22,9 +22,9 @@ TEST_F(TaskTexts, StatusTellsStateReasonAndDuration)
     } cases[] = {
         {Running, {}, 59, "Running"},
         {Running, {}, 125, "Running for 2 Min."},
-        {Completed, {}, 0, "Completed successfully  after 1 Sec."},
-        {Completed, {}, 125, "Completed successfully  after 2 Min. 5 Sec."},
-        {Completed, {kNoStatus, 0xFFFFFFFF}, 450, "Completed with exit code -1  after 7 Min."},
+        {Completed, {}, 0, "Completed successfully after 1 Sec."},
+        {Completed, {}, 125, "Completed successfully after 2 Min. 5 Sec."},
+        {Completed, {kNoStatus, 0xFFFFFFFF}, 450, "Completed with exit code -1 after 7 Min."},
         {Completed, {IDS_STATUS_MESSAGE_CANCELED, 1}, 9, "Message canceled"},
         {Waiting, {IDS_STATUS_WAITING_FOR_SEMAPHORE, semaphore}, 60, "Waiting for 1 Min. for Semaphore \"%s%n 100%\""},
         {Waiting, {IDS_STATUS_WAITING_FOR_SEMAPHORE, 5}, 0, "Waiting for Semaphore \"???\""},
@@ -50,7 +50,7 @@ TEST_F(TaskTexts, FlagsComeBeforeTheTimeOfTheNextLaunch)
     const SchedTime now = June(3, 9, 0);
     const CString time = FormatTimeOfDay(June(3, 10, 0));
     const std::tuple<TaskFlag, CString, CString> cases[] = {
-        {None, "At least  today at" + time, "Today at" + time},
+        {None, "At least today at" + time, "Today at" + time},
         {Disabled | AtStartup, "Disabled", "Never"},
         {AtStartup | AtEndOfSession, "On Startup", "On Next Startup"},
         {AtFirstStartup, "On First Startup", "On Startup Tomorrow"},

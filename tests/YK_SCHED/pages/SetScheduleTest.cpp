@@ -1,6 +1,9 @@
 #include "../SchedAppTest.h"
 
 #include "res/PageIds.h"
+#include "support/Screenshot.h"
+
+#include <set>
 
 namespace {
 
@@ -77,6 +80,7 @@ TEST_F(SetSchedule, BootFlagsGoWithTheirKind)
             PressKeys("Enter");
         });
     };
+    ExpectMessageBox("will never be launched", IDYES);
     choose({IDC_KIND_BOOT});
     EXPECT_EQ(task->GetNextLaunch(), kNever);
     choose({IDC_AT_END_OF_SESSION});
@@ -111,6 +115,81 @@ TEST_F(SetSchedule, ABadTimeOrProgramKeepsTheSheetOpen)
     EXPECT_EQ(task->GetNextLaunch(), June(3, 19, 5));
     EXPECT_EQ(task->GetReminderMinutes(), 90);
     EXPECT_EQ(task->GetFlags(), TaskFlag::Reminder);
+}
+
+TEST_F(SetSchedule, OkSaysWhatTheTaskLacks)
+{
+    const TaskPtr task = AddMessage("a");
+    task->SetKind(TaskKind::Program);
+    task->SetScheduleKind(ScheduleKind::Variable);
+    task->SetSets(MakeSets("0", "0", "30", "2"));
+    EXPECT_TRUE(Edit(task, kWhat, [](Window sheet) {
+        const Window description = sheet.Item(IDC_TASK_TEXT);
+        description.SetText(" ");
+        ExpectMessageBox("Please enter a description.");
+        sheet.Item(IDOK).Click();
+        EXPECT_TRUE(description.HasFocus());
+        description.SetText("Job");
+
+        sheet.Item(IDC_WORKING_FOLDER).SetText("C:\\no such folder");
+        ExpectMessageBox("\"C:\\no such folder\" does not exist");
+        sheet.Item(IDOK).Click();
+        EXPECT_TRUE(sheet.Item(IDC_WORKING_FOLDER).HasFocus());
+        sheet.Item(IDC_WORKING_FOLDER).SetText(TestFolder());
+
+        ExpectMessageBox("command line is empty", IDNO);
+        sheet.Item(IDOK).Click();
+        EXPECT_TRUE(sheet.Item(IDC_COMMAND_LINE).IsVisible());
+        ExpectMessageBox("command line is empty", IDYES);
+        const ExpectedMessageBox never = ExpectMessageBox("will never be launched", IDNO);
+        sheet.Item(IDOK).Click();
+        EXPECT_EQ(never.Wait().defaultButton, IDNO);
+        EXPECT_TRUE(sheet.Item(IDC_KIND_VARIABLE).IsVisible());
+        ExpectMessageBox("command line is empty", IDYES);
+        ExpectMessageBox("will never be launched", IDYES);
+        sheet.Item(IDOK).Click();
+    }));
+    EXPECT_STREQ(task->GetName(), "Job");
+    EXPECT_EQ(task->GetNextLaunch(), kNever);
+}
+
+TEST_F(SetSchedule, EachPageHasEachMnemonicOnceAndTheTimeIsSelectedByCtrlA)
+{
+    const TaskPtr task = AddMessage("a");
+    task->SetKind(TaskKind::Program);
+    const auto checkMnemonics = [](Window sheet, const std::string& where) {
+        std::set<char> keys;
+        for (const Window& control : sheet.Descendants()) {
+            const std::string text = control.Text();
+            const std::size_t mark = text.find('&');
+            if (mark != text.npos && mark + 1 < text.size()) {
+                EXPECT_TRUE(keys.insert(static_cast<char>(tolower(text[mark + 1]))).second) << where << ": " << text;
+            }
+        }
+    };
+    Edit(task, kWhat, [&](Window sheet) {
+        checkMnemonics(sheet, "What");
+        Screenshot("sched-what-program", sheet);
+        PressKeys("Ctrl+Tab");
+        for (const int kind : {IDC_KIND_ONCE, IDC_KIND_HOURLY, IDC_KIND_DAILY, IDC_KIND_WEEKLY, IDC_KIND_MONTHLY,
+                               IDC_KIND_BOOT, IDC_KIND_VARIABLE}) {
+            sheet.Item(kind).SetChecked();
+            checkMnemonics(sheet, "When " + std::to_string(kind));
+        }
+        for (const char* page : {"Advanced", "Sounds", "Semaphores", "Run After"}) {
+            PressKeys("Ctrl+Tab");
+            checkMnemonics(sheet, page);
+        }
+
+        PressKeys("Ctrl+Tab Ctrl+Tab");
+        sheet.Item(IDC_KIND_DAILY).SetChecked();
+        const Window time = sheet.Item(IDC_DAILY_TIME);
+        PressKeys("Alt+I End Ctrl+A");
+        TypeText("7:05 pm");
+        EXPECT_EQ(time.Text(), "7:05 pm");
+        Screenshot("sched-when-daily", sheet);
+        PressKeys("Esc");
+    });
 }
 
 TEST_F(SetSchedule, AMessageHasLinesAndEscapeCancels)

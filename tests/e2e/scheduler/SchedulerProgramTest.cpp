@@ -155,6 +155,17 @@ TEST_F(SchedulerProgram, RunsFirstStartupTasksOnceADay)
     }
 }
 
+TEST_F(SchedulerProgram, AProgramThatHasGoneIsShownInItsRowWithoutABox)
+{
+    StoreProgram("gone.exe a.txt", TaskFlag::None);
+    StoreProgram(ChildCommand("0"), TaskFlag::None);
+    const Program scheduler("yk_sched.exe");
+    const Window frame = scheduler.MainWindow();
+    EXPECT_SOON(frame.Item(IDC_TASK_LIST).Items(4) ==
+                std::vector<std::string>({"Cannot find file or executable module", ""}));
+    EndSession(scheduler, frame);
+}
+
 TEST_F(SchedulerProgram, AnOpenQuestionDoesNotKeepItFromEnding)
 {
     StoreProgram(ChildCommand("0"), TaskFlag::AtStartup | TaskFlag::Confirm);
