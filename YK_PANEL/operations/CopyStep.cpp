@@ -158,6 +158,7 @@ TransferResult CCopyStep::CopyData(CUnknownObject& source, CUnknownObject& targe
         return result;
     if (m_operation.GetFilePosition() < source.GetSize())
         return TransferResult::ReadFailed;
-    const bool isStored = input.Close() && output.Commit(source.GetModifiedTime());
+    const auto fate = m_options.removeSource ? CTargetFile::SourceFate::Goes : CTargetFile::SourceFate::Stays;
+    const bool isStored = input.Close() && output.Commit(source.GetModifiedTime(), fate);
     return isStored ? TransferResult::Complete : TransferResult::Stopped;
 }

@@ -53,7 +53,7 @@ void CFileMerger::Merge(CUnknownObject& output, bool removePieces)
         return;
     m_operation.NoteProcessed();
     m_operation.User().SetTotalRange(m_header.fileSize);
-    if (WriteOutput(output, action == TargetAction::Replace) && removePieces)
+    if (WriteOutput(output, action == TargetAction::Replace, removePieces) && removePieces)
         RemovePieces();
 }
 
@@ -116,7 +116,7 @@ bool CFileMerger::HasRightLength(CUnknownObject& piece, uint32_t number) const
            Reject(IDS_PIECES_WRONG_SIZE, piece.GetFullName());
 }
 
-bool CFileMerger::WriteOutput(CUnknownObject& output, bool replace)
+bool CFileMerger::WriteOutput(CUnknownObject& output, bool replace, bool removePieces)
 {
     CTargetFile file(output);
     if (!file.Open(replace, m_header.fileSize)) {
@@ -130,7 +130,7 @@ bool CFileMerger::WriteOutput(CUnknownObject& output, bool replace)
             return false;
         modified = piece->Object()->GetModifiedTime();
     }
-    return file.Commit(modified);
+    return file.Commit(modified, removePieces ? CTargetFile::SourceFate::Goes : CTargetFile::SourceFate::Stays);
 }
 
 bool CFileMerger::Append(CUnknownObject& piece, uint32_t number, CTargetFile& output)

@@ -26,7 +26,7 @@ private:
     bool IsPiece(CUnknownObject& output) const;
     bool CheckPresentPieces();
     bool HasRightLength(CUnknownObject& piece, uint32_t number) const;
-    bool WriteOutput(CUnknownObject& output, bool replace);
+    bool WriteOutput(CUnknownObject& output, bool replace, bool removePieces);
     bool Append(CUnknownObject& piece, uint32_t number, CTargetFile& output);
     bool Reject(UINT textId, const CString& piece) const;
     void RemovePieces() const;

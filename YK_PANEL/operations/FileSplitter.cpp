@@ -20,6 +20,7 @@ bool CFileSplitter::CanSplit(CUnknownObject& source)
 
 void CFileSplitter::Split(CYkPathNode& directory, bool removeSource)
 {
+    m_sourceFate = removeSource ? CTargetFile::SourceFate::Goes : CTargetFile::SourceFate::Stays;
     if (!Begin())
         return;
     for (uint32_t written = 0; written < m_header.pieceCount; ++written) {
@@ -99,7 +100,7 @@ TransferResult CFileSplitter::WriteData(CUnknownObject& piece, bool replace, Byt
         return result;
     if (m_operation.GetFilePosition() != rest)
         return TransferResult::ReadFailed;
-    return output.Commit(m_source.GetModifiedTime()) ? TransferResult::Complete : TransferResult::Stopped;
+    return output.Commit(m_source.GetModifiedTime(), m_sourceFate) ? TransferResult::Complete : TransferResult::Stopped;
 }
 
 /// Objects cannot seek, so the source is read again from its start.

@@ -3,6 +3,7 @@
 #include "obj/PathNode.h"
 #include "operations/Operation.h"
 #include "operations/SplitFileHeader.h"
+#include "operations/TargetFile.h"
 
 /// Writes a file as numbered pieces. When it fails or is cancelled, the source and the finished pieces stay.
 class YK_PANEL_API CFileSplitter {
@@ -34,4 +35,5 @@ private:
     CSplitFileHeader m_header;
     /// The bytes that were read ahead for the check value.
     Bytes m_start;
+    CTargetFile::SourceFate m_sourceFate = CTargetFile::SourceFate::Stays;
 };

@@ -80,11 +80,12 @@ bool CTargetFile::Open(bool replace, uint64_t size)
     return m_isPartial;
 }
 
-bool CTargetFile::Commit(const FILETIME& modified)
+bool CTargetFile::Commit(const FILETIME& modified, SourceFate source)
 {
     // Containers refuse this and give their entries the present time.
     m_file->SetModifiedTime(modified);
-    if (!m_file->Close()) {
+    const bool isFlushed = !m_written || source == SourceFate::Stays || FlushFileBuffers(m_file->Get());
+    if (!isFlushed || !m_file->Close()) {
         // The file beside the target says nothing of its own.
         if (m_written)
             FileError(&m_target);

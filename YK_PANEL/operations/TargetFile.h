@@ -12,6 +12,10 @@
 /// what was written is removed again. Every failure but that of Write has been told to the user.
 class CTargetFile {
 public:
+    /// What becomes of the data's source after the commit. One that goes waits until the data are on the disk, so that
+    /// a power cut cannot take both.
+    enum class SourceFate { Stays, Goes };
+
     explicit CTargetFile(CUnknownObject& target) : m_target(target) {}
     CTargetFile(const CTargetFile&) = delete;
     CTargetFile& operator=(const CTargetFile&) = delete;
@@ -20,7 +24,7 @@ public:
     /// Without `replace`, a file of the target's name makes this fail. `size` is what is going to be written.
     [[nodiscard]] bool Open(bool replace, uint64_t size);
     [[nodiscard]] bool Write(const void* data, DWORD count) { return m_file->Write(data, count); }
-    [[nodiscard]] bool Commit(const FILETIME& modified);
+    [[nodiscard]] bool Commit(const FILETIME& modified, SourceFate source = SourceFate::Stays);
 
 private:
     bool FitsOnlyWithoutOldFile(uint64_t size) const;

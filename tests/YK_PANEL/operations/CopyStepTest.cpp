@@ -236,6 +236,28 @@ TEST_F(CopyStep, KeepsTheOldTargetAndTellsOfAnUnfinishedCopyThatStays)
                 testing::AllOf(HasSubstr("could not be written"), HasSubstr(unfinished + " holds an unfinished")));
 }
 
+TEST_F(CopyStep, FlushesWhatItMovesBeforeTheSourceGoesAndOnlyThen)
+{
+    const TestDrive drive('E', "work");
+    for (const bool isMove : {true, false}) {
+        WriteTestFile("a.txt", "moved");
+        std::vector<FileCall> calls;
+        {
+            const FailingFiles layer([&](FileCall call, const std::string& path) {
+                const bool isSource = path.size() > 6 && _stricmp(path.c_str() + path.size() - 6, "\\a.txt") == 0;
+                if (call == FileCall::Flush || (call == FileCall::Delete && isSource))
+                    calls.push_back(call);
+                return false;
+            });
+            Copy({"a.txt"}, drive.Path(), isMove ? kMove : kCopy);
+        }
+        const std::vector<FileCall> expected =
+            isMove ? std::vector{FileCall::Flush, FileCall::Delete} : std::vector<FileCall>{};
+        EXPECT_EQ(calls, expected) << isMove;
+        EXPECT_EQ(ReadTestFile("work\\a.txt"), "moved");
+    }
+}
+
 TEST_F(CopyStep, RepeatsAFileOnAnotherDiskette)
 {
     WriteTree("from", {{"a.txt", "a"}});

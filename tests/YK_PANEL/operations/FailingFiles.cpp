@@ -31,6 +31,11 @@ BOOL WINAPI Write(HANDLE file, LPCVOID data, DWORD count, LPDWORD done, LPOVERLA
     return !Fails(FileCall::Write) && WriteFile(file, data, count, done, position);
 }
 
+BOOL WINAPI Flush(HANDLE file)
+{
+    return !Fails(FileCall::Flush) && FlushFileBuffers(file);
+}
+
 BOOL WINAPI Close(HANDLE file)
 {
     return CloseHandle(file) && !Fails(FileCall::Close);
@@ -102,6 +107,7 @@ FailingFiles::FailingFiles(Rule rule) : fails(std::move(rule))
         redirect("CreateFileA", Open);
         redirect("ReadFile", Read);
         redirect("WriteFile", Write);
+        redirect("FlushFileBuffers", Flush);
         redirect("CloseHandle", Close);
         redirect("MoveFileA", Rename);
         redirect("MoveFileExA", RenameOver);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-enum class FileCall { Open, Read, Write, Close, Rename, Delete, List, SetAttributes };
+enum class FileCall { Open, Read, Write, Flush, Close, Rename, Delete, List, SetAttributes };
 
 /// For as long as it lives, the file calls of our libraries pass through this object, which makes some of them fail.
 /// It sits below every kind of object, so archives and disk images meet the failures in their own files.

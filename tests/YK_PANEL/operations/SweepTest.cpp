@@ -333,10 +333,11 @@ TEST_F(Sweep, MergeOfAPieceThatChangesLength)
              user.whileShowing = nullptr;
          },
          [&] {
-             // The old output may have had to stay under the name that it was set aside with.
+             // The old output stays; an unfinished one beside it that could not be removed has been told.
              const Tree output = ReadTree("from");
-             const bool isBack = output == Tree{{"big.bin", "old"}};
-             EXPECT_TRUE(isBack || (output == Tree{{"~yk1.old", "old"}}));
+             const bool isBack = Has(output, "big.bin", "old");
+             for (const auto& [name, contents] : output)
+                 EXPECT_TRUE(name == "big.bin" || (name.starts_with("~yk") && name.ends_with(".part"))) << name;
              const Tree now = ReadTree("to");
              EXPECT_TRUE(now == pieces || now == changed);
              return isBack;
