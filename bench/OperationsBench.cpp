@@ -9,9 +9,6 @@
 #include "support/Files.h"
 #include "support/HostAppTest.h"
 #include "support/Linux.h"
-#include "util/MessageQueue.h"
-
-#include <cmath>
 
 namespace {
 
@@ -51,19 +48,6 @@ void CopyLargeFile()
     Operate(IDD_COPY, "Copy", "large");
 }
 
-void CopyByBareLoop()
-{
-    const UniqueFile source(
-        CreateFileA(TestPath("large").c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
-    const UniqueFile target(
-        CreateFileA(TestPath("to\\large").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
-    char chunk[COperation::kChunkSize];
-    for (DWORD count = 0; ReadFile(source.Get(), chunk, sizeof chunk, &count, nullptr) && count > 0;) {
-        CheckMessageQueue();
-        ASSERT_TRUE(WriteFile(target.Get(), chunk, count, &count, nullptr));
-    }
-}
-
 /// 2,000 files of 16 KiB in the 20 directories of "tree", all text.
 void MakeTree()
 {
@@ -84,13 +68,11 @@ void ExpectTreeAtDestination()
 
 } // namespace
 
-BENCH_ROW(HostAppTest, "copy-large", 1.25)
+BENCH_ROW(HostAppTest, "copy-large", 1.3)
 {
     Linux("head -c 512M /dev/urandom >large");
     const auto copyFile = [] { CopyFileA(TestPath("large").c_str(), TestPath("to\\large").c_str(), TRUE); };
-    const double toCopyFile = MedianRatio({CopyLargeFile, copyFile, EmptyDestination, 3});
-    AddRemark(FormatText("%d%% of the time of CopyFile", std::lround(100 * toCopyFile)).Str());
-    const double ratio = MedianRatio({CopyLargeFile, CopyByBareLoop, EmptyDestination});
+    const double ratio = MedianRatio({CopyLargeFile, copyFile, EmptyDestination});
     EmptyDestination();
     CopyLargeFile();
     Linux("cmp large to/large; rm -r large to");

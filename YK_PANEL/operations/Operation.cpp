@@ -1,6 +1,7 @@
 #include "operations/Operation.h"
 
 #include "obj/Alerts.h"
+#include "obj/DiskObjects.h"
 #include "operations/ObjectChecks.h"
 #include "operations/TargetFile.h"
 #include "resources/OperationIds.h"
@@ -53,16 +54,29 @@ void COperation::BeginFile(const CString& source, const CString& target, uint64_
 
 TransferResult COperation::Transfer(COpenObject& source, CTargetFile& target, uint64_t limit)
 {
-    char chunk[kChunkSize];
+    // The linked PC and the containers take small pieces, each of which may take a while; between two files of the
+    // disks here, large pieces and a look at the messages now and then cost nothing that anybody sees.
+    using Clock = std::chrono::steady_clock;
+    constexpr auto kPollPeriod = std::chrono::milliseconds(20);
+    const bool isOnDisks = target.IsOnDisk() && IsDiskFile(source.Object());
+    char smallChunk[kChunkSize];
+    if (isOnDisks)
+        m_diskChunk.resize(kDiskChunkSize);
+    char* const chunk = isOnDisks ? m_diskChunk.data() : smallChunk;
+    const DWORD chunkSize = isOnDisks ? kDiskChunkSize : kChunkSize;
+    Clock::time_point nextPoll{};
     while (m_filePosition < limit) {
         const auto count =
-            source.Read(chunk, static_cast<DWORD>(std::min<uint64_t>(kChunkSize, limit - m_filePosition)));
+            source.Read(chunk, static_cast<DWORD>(std::min<uint64_t>(chunkSize, limit - m_filePosition)));
         if (!count)
             return TransferResult::ReadFailed;
         if (*count == 0)
             break;
-        if (m_user.PollCancel())
-            return TransferResult::Stopped;
+        if (const Clock::time_point now = Clock::now(); !isOnDisks || now >= nextPoll) {
+            if (m_user.PollCancel())
+                return TransferResult::Stopped;
+            nextPoll = now + kPollPeriod;
+        }
         if (!target.Write(chunk, *count))
             return TransferResult::WriteFailed;
         m_filePosition += *count;

@@ -5,9 +5,11 @@
 #include "obj/OpenObject.h"
 #include "operations/OperationUser.h"
 
+#include <chrono>
 #include <functional>
 #include <limits>
 #include <optional>
+#include <vector>
 
 class CTargetFile;
 
@@ -43,7 +45,10 @@ enum class TransferResult {
 /// One run of a file operation: what its steps share, whichever they are.
 class YK_PANEL_API COperation {
 public:
+    /// What the linked PC and the containers take in one piece.
     static constexpr DWORD kChunkSize = 0x7FFF;
+    /// Between two files of this PC's disks, where a piece is only a call of the system.
+    static constexpr DWORD kDiskChunkSize = 1024 * 1024;
 
     explicit COperation(COperationUser& user, const CFilter& filter = {}) : m_user(user), m_filter(filter) {}
 
@@ -76,6 +81,7 @@ private:
     bool m_processed = false;
     bool m_singleFile = false;
     uint64_t m_totalPosition = 0;
+    std::vector<char> m_diskChunk;
     uint64_t m_filePosition = 0;
 };
 

@@ -24,6 +24,8 @@ public:
     /// Without `replace`, a file of the target's name makes this fail. `size` is what is going to be written.
     [[nodiscard]] bool Open(bool replace, uint64_t size);
     [[nodiscard]] bool Write(const void* data, DWORD count) { return m_file->Write(data, count); }
+    /// Whether a file of this PC's disks is being written, with the system's own calls.
+    bool IsOnDisk() const { return static_cast<bool>(m_written); }
     [[nodiscard]] bool Commit(const FILETIME& modified, SourceFate source = SourceFate::Stays);
 
 private:

@@ -14,6 +14,7 @@ public:
 
     explicit operator bool() const { return m_handle != INVALID_HANDLE_VALUE; }
     HANDLE Get() const { return m_handle; }
+    CUnknownObject& Object() const { return m_object; }
 
     /// The number of bytes read, which is 0 at the end; no number when the read failed.
     [[nodiscard]] std::optional<DWORD> Read(void* data, DWORD count) { return m_object.Read(m_handle, data, count); }

@@ -129,6 +129,29 @@ TEST_F(OperationDlg, CancelOrEscStopsARunningCopy)
     }
 }
 
+// A timer's message is handled only when the copy looks at the messages: how late it comes is how late Esc would be.
+TEST_F(OperationDlg, LooksAtTheMessagesOftenWhileItCopiesALargeFile)
+{
+    using Clock = std::chrono::steady_clock;
+    constexpr UINT kDelayMs = 100;
+    Linux("head -c 384M /dev/zero >from/large");
+    static Clock::time_point set;
+    static Clock::time_point fired;
+    static bool wasCopying;
+    Operate(ID_FILES_COPY, "large", "Copy", [](Window dialog) {
+        set = Clock::now();
+        SetTimer(dialog, 1, kDelayMs, [](HWND window, UINT, UINT_PTR id, DWORD) {
+            KillTimer(window, id);
+            fired = Clock::now();
+            wasCopying = !ListTestFolder("to").empty() && !TestPathExists("to\\large");
+        });
+        dialog.Item(IDC_START_COPY).Click();
+    });
+    EXPECT_TRUE(wasCopying) << "the timer came after the copy";
+    EXPECT_LT(fired - set, std::chrono::milliseconds(kDelayMs + 250));
+    EXPECT_EQ(Linux("cmp from/large to/large && echo same"), "same\n");
+}
+
 TEST_F(OperationDlg, TakesATypedSourceButNothingFromTheParentEntry)
 {
     Show(kLeftColumn, "from");
