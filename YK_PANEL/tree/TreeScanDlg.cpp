@@ -57,7 +57,11 @@ void CTreeScanDlg::Scan(CTreeNode& node, const CString& path)
 
 void CTreeScanDlg::Pump()
 {
-    SetDlgItemText(IDC_TREE_SCAN_COUNTER, FormatText("%u", m_count));
+    // A new text repaints the counter, even if it is the same.
+    if (m_count != m_shownCount) {
+        SetDlgItemText(IDC_TREE_SCAN_COUNTER, FormatText("%u", m_count));
+        m_shownCount = m_count;
+    }
     m_pump.Pump();
     // The key's state comes with the messages. An Esc that is meant for another program must not leave half a tree in
     // the cache.

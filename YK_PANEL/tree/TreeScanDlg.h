@@ -4,6 +4,8 @@
 #include "tree/TreeNode.h"
 #include "util/MessageQueue.h"
 
+#include <optional>
+
 /// Walks a drive for its directories, and counts them before the user's eyes. It cannot be closed meanwhile.
 class CTreeScanDlg : public CDialog {
 public:
@@ -26,6 +28,7 @@ private:
 
     char m_drive;
     unsigned m_count = 0;
+    std::optional<unsigned> m_shownCount;
     CTimedMessagePump m_pump;
     bool m_stopped = false;
     std::unique_ptr<CTreeNode> m_root;
