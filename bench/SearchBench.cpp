@@ -1,4 +1,5 @@
 #include "Bench.h"
+#include "LargeTree.h"
 
 #include "resources/SearchIds.h"
 #include "search/FindFilesDlg.h"
@@ -9,28 +10,11 @@
 
 namespace {
 
-constexpr size_t kFileCount = 50'000;
-constexpr int kHitCount = 10;
-
-size_t CountFiles(const std::string& folder)
-{
-    size_t count = 0;
-    WIN32_FIND_DATAA found;
-    const UniqueFind search(FindFirstFileA((folder + "\\*.*").c_str(), &found));
-    do {
-        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-            ++count;
-        else if (found.cFileName[0] != '.')
-            count += CountFiles(folder + '\\' + found.cFileName);
-    } while (FindNextFileA(search.Get(), &found));
-    return count;
-}
-
 /// Times the dialog from Start to its summary.
 double MeasureSearch(const char* patterns, bool duplicates)
 {
-    Linux("for d in $(seq 500); do mkdir $d; seq -f \"$d/Report $d-%g.txt\" 100; done | xargs -d '\\n' touch;"
-          "for d in $(seq 10); do mv \"$d/Report $d-1.txt\" $d/hit.log; done");
+    LargeTree::Make();
+    const WalkCounts all{LargeTree::kDirectories, LargeTree::kFiles};
     double ratio = 0;
     ExpectDialog("Find Files", [&](Window dialog) {
         dialog.Item(IDC_FIND_PATTERNS).SetText(patterns);
@@ -40,10 +24,10 @@ double MeasureSearch(const char* patterns, bool duplicates)
             const Window toPanel = dialog.Item(IDC_SEARCH_TO_PANEL);
             while (!toPanel.IsEnabled())
                 AfxGetApp()->PumpMessage();
-            EXPECT_EQ(dialog.Item(IDC_SEARCH_RESULTS).ItemCount(), kHitCount);
+            EXPECT_EQ(dialog.Item(IDC_SEARCH_RESULTS).ItemCount(), LargeTree::kHits);
         };
         ratio = MedianRatio({.ours = search,
-                             .baseline = [] { EXPECT_EQ(CountFiles(TestFolder()), kFileCount); },
+                             .baseline = [&] { EXPECT_EQ(BareWalk(ToWide(TestFolder())), all); },
                              .reset = [&] { dialog.Send(WM_COMMAND, IDC_SEARCH_NEW); }});
         dialog.Item(IDCANCEL).Click();
     });

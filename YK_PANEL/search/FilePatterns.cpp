@@ -106,10 +106,9 @@ bool MatchUpperCaseName(std::string_view name, std::string_view pattern)
 
 } // namespace
 
-bool FilePatterns::Match(std::string_view name) const
+bool FilePatterns::MatchUpperCase(std::string_view name) const
 {
-    const CString upper = ToUpper(name);
-    const auto matches = [&](const CString& pattern) { return MatchUpperCaseName(upper, pattern); };
+    const auto matches = [&](const CString& pattern) { return MatchUpperCaseName(name, pattern); };
     return std::ranges::any_of(include, matches) && std::ranges::none_of(exclude, matches);
 }
 

@@ -11,8 +11,8 @@ constexpr char kEveryName[] = "*.*";
 
 /// The upper-case patterns that decide which names a search finds.
 struct YK_PANEL_API FilePatterns {
-    /// Whether a name matches an include pattern and no exclude pattern.
-    bool Match(std::string_view name) const;
+    /// Whether a name, in upper case, matches an include pattern and no exclude pattern.
+    bool MatchUpperCase(std::string_view name) const;
 
     std::vector<CString> include;
     std::vector<CString> exclude;

@@ -7,6 +7,10 @@
 #include "util/NumberText.h"
 #include "util/TextSearch.h"
 
+#include <algorithm>
+#include <array>
+#include <optional>
+
 namespace {
 
 bool IsDateBound(const CString& text)
@@ -19,6 +23,17 @@ bool IsSizeBound(const CString& text)
 {
     uint64_t size = 0;
     return text.IsEmpty() || ConvertStringToSize(text, &size);
+}
+
+/// The name in upper case, in `buffer`, if it is plain ASCII, as most names are: they are matched without a copy on
+/// the heap.
+std::optional<std::string_view> UpperCaseAscii(std::wstring_view name, std::array<char, MAX_PATH>& buffer)
+{
+    constexpr wchar_t kLastAscii = 0x7F;
+    if (name.size() > buffer.size() || !std::ranges::all_of(name, [](wchar_t each) { return each <= kLastAscii; }))
+        return std::nullopt;
+    std::ranges::transform(name, buffer.begin(), [](wchar_t each) { return ToUpper(static_cast<char>(each)); });
+    return std::string_view(buffer.data(), name.size());
 }
 
 } // namespace
@@ -48,17 +63,21 @@ bool CSearchCriteria::Match(const WIN32_FIND_DATAW& file, const CString& folder)
     // Never by the short name, whose extension is cut to three characters and so may be another one.
     const uint64_t size = JoinHalves(file.nFileSizeHigh, file.nFileSizeLow);
     if (!m_filter.AcceptsAttributes(file.dwFileAttributes) || !m_filter.AcceptsSize(size) ||
-        !m_filter.AcceptsTime(file.ftLastWriteTime) || !MatchName(ApproximateName(file.cFileName)))
+        !m_filter.AcceptsTime(file.ftLastWriteTime) || !MatchName(file.cFileName))
         return false;
     if (!textFilesOnly && m_filter.GetContaining().IsEmpty())
         return true;
     return size != 0 && MatchContents(folder + '\\' + UsableName(file));
 }
 
-bool CSearchCriteria::MatchName(const CString& name) const
+bool CSearchCriteria::MatchName(std::wstring_view name) const
 {
+    std::array<char, MAX_PATH> buffer;
+    const std::optional<std::string_view> ascii = UpperCaseAscii(name, buffer);
+    const CString other = ascii ? CString() : ToUpper(ApproximateName(name));
+    const std::string_view upper = ascii ? *ascii : other.View();
     // As in a panel, a filter may exclude one name with blanks or commas in it without quoting it.
-    return patterns.Match(name) && !EqualsNoCase(name, TrimBlanks(m_filter.GetExclude()));
+    return patterns.MatchUpperCase(upper) && !EqualsNoCase(upper, TrimBlanks(m_filter.GetExclude()));
 }
 
 bool CSearchCriteria::MatchContents(const CString& path) const

@@ -27,7 +27,7 @@ public:
     bool skipsLinksToFiles = false;
 
 private:
-    bool MatchName(const CString& name) const;
+    bool MatchName(std::wstring_view name) const;
     bool MatchContents(const CString& path) const;
 
     /// A new filter accepts every file.

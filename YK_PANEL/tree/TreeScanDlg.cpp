@@ -6,13 +6,6 @@
 #include "resources/TreeIds.h"
 #include "util/MessageQueue.h"
 
-namespace {
-
-/// Showing the counter takes longer than reading a small directory.
-constexpr ULONGLONG kDisplayMilliseconds = 50;
-
-} // namespace
-
 CTreeScanDlg::CTreeScanDlg(char drive, HWND parent) : CDialog(IDD_TREE_SCAN, parent), m_drive(drive) {}
 
 const MessageMap& CTreeScanDlg::GetMessageMap() const
@@ -47,34 +40,30 @@ void CTreeScanDlg::OnStartScan()
 void CTreeScanDlg::Scan(CTreeNode& node, const CString& path)
 {
     CDirectoryReader reader(path);
-    while (const WIN32_FIND_DATAW* found = reader.Next()) {
-        CheckMessageQueue();
+    for (const WIN32_FIND_DATAW* found = reader.Next(); found && !m_stopped; found = reader.Next()) {
+        if (m_pump.IsDue())
+            Pump();
         if (!(found->dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
             continue;
         if (const CString name = UsableName(*found); CTreeNode::IsValidChild(path, name)) {
             CTreeNode& child = node.AddChild(name);
-            CountDirectory();
+            ++m_count;
             // A link may lead to another drive, or in a circle.
             if (!(found->dwFileAttributes & FILE_ATTRIBUTE_REPARSE_POINT))
                 Scan(child, path + '\\' + name);
         }
-        if (CheckEsc())
-            break;
     }
 }
 
-void CTreeScanDlg::CountDirectory()
+void CTreeScanDlg::Pump()
 {
-    ++m_count;
-    if (const ULONGLONG now = GetTickCount64(); now >= m_nextDisplay) {
-        m_nextDisplay = now + kDisplayMilliseconds;
+    // A new text repaints the counter, even if it is the same.
+    if (m_count != m_shownCount) {
         SetDlgItemText(IDC_TREE_SCAN_COUNTER, FormatText("%u", m_count));
+        m_shownCount = m_count;
     }
-}
-
-bool CTreeScanDlg::CheckEsc()
-{
-    // An Esc that is meant for another program must not leave half a tree in the cache.
-    m_stopped = m_stopped || (GetAsyncKeyState(VK_ESCAPE) < 0 && GetForegroundWindow() == m_hWnd);
-    return m_stopped;
+    m_pump.Pump();
+    // The key's state comes with the messages. An Esc that is meant for another program must not leave half a tree in
+    // the cache.
+    m_stopped = GetAsyncKeyState(VK_ESCAPE) < 0 && GetForegroundWindow() == m_hWnd;
 }

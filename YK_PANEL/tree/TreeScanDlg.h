@@ -2,6 +2,9 @@
 
 #include "framework/Dialog.h"
 #include "tree/TreeNode.h"
+#include "util/MessageQueue.h"
+
+#include <optional>
 
 /// Walks a drive for its directories, and counts them before the user's eyes. It cannot be closed meanwhile.
 class CTreeScanDlg : public CDialog {
@@ -20,12 +23,13 @@ protected:
 private:
     void OnStartScan();
     void Scan(CTreeNode& node, const CString& path);
-    void CountDirectory();
-    bool CheckEsc();
+    /// Shows the count, lets the windows and the user have their say, and takes a held Esc for a stop.
+    void Pump();
 
     char m_drive;
     unsigned m_count = 0;
-    ULONGLONG m_nextDisplay = 0;
+    std::optional<unsigned> m_shownCount;
+    CTimedMessagePump m_pump;
     bool m_stopped = false;
     std::unique_ptr<CTreeNode> m_root;
 };

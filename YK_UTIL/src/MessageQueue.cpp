@@ -14,3 +14,15 @@ void CheckMessageQueue()
         DispatchMessage(&message);
     }
 }
+
+bool CTimedMessagePump::IsDue() const
+{
+    return GetTickCount64() >= m_next;
+}
+
+void CTimedMessagePump::Pump()
+{
+    CheckMessageQueue();
+    // Counted from the end, so that a slow paint does not leave the work no time between two pumps.
+    m_next = GetTickCount64() + kIntervalMilliseconds;
+}

@@ -6,6 +6,7 @@
 #include "resources/DialogIds.h"
 #include "resources/HelpTopics.h"
 #include "resources/ObjectIds.h"
+#include "support/Wait.h"
 #include "util/MessageQueue.h"
 
 #include <gtest/gtest.h>
@@ -168,4 +169,17 @@ TEST(MessageQueue, DispatchesWhatWaitsAndKeepsARequestToQuit)
     PeekMessage(&message, nullptr, 0, 0, PM_REMOVE);
     EXPECT_EQ(message.message, UINT{WM_QUIT});
     EXPECT_EQ(message.wParam, 7u);
+}
+
+TEST(MessageQueue, ATimedPumpDispatchesAtOnceAndThenAfterEachInterval)
+{
+    const UniqueWindow edit(CreateWindow(WC_EDIT, "", WS_POPUP, 0, 0, 99, 20, nullptr, nullptr, nullptr, nullptr));
+    CTimedMessagePump pump;
+    for (const char character : {'o', 'k'}) {
+        ASSERT_TRUE(WaitFor([&] { return pump.IsDue(); }));
+        PostMessage(edit.Get(), WM_CHAR, character, 0);
+        pump.Pump();
+        EXPECT_FALSE(pump.IsDue());
+    }
+    EXPECT_STREQ(WindowRef(edit.Get()).GetWindowText(), "ok");
 }

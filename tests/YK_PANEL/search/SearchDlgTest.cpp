@@ -215,6 +215,22 @@ TEST_F(SearchDlg, ADoubleClickOpensTheFileUnderIt)
     });
 }
 
+TEST_F(SearchDlg, EscDuringALargeSearchClosesTheDialogAtOnce)
+{
+    // 100,000 files in 2,000 folders, which take about a second to search.
+    Linux("mkdir -p {1..40}/{1..49}; for d in */ */*/; do seq -f \"$d%g\" 50; done | xargs touch");
+    ULONGLONG pressed = 0;
+    ExpectDialog("Find Files", [&](Window dialog) {
+        dialog.Item(IDC_FIND_PATTERNS).SetText("*.none");
+        dialog.Item(IDC_SEARCH_START).Click();
+        EXPECT_SOON(Status(dialog).ends_with('\\'));
+        pressed = GetTickCount64();
+        PressKeys("Esc");
+    });
+    CFindFilesDlg(nullptr).DoModal();
+    EXPECT_LT(GetTickCount64() - pressed, 250u);
+}
+
 // The worker hands the files over through messages, so it gets no further than the dialog's thread lets it.
 // Commands are sent, since a click would handle its end message too.
 TEST_F(SearchDlg, SurvivesStopNewSearchAndCloseAtAnyMoment)

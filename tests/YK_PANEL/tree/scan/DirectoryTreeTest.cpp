@@ -24,20 +24,40 @@ using testing::UnorderedElementsAre;
 const std::string kStoredTree =
     "\xFF\xFF\0\0\x09\0CTreeNode"s + "\002E:\2\0"s + "\1\x80\001A\1\0"s + "\1\x80\004Deep\0\0"s + "\1\x80\001B\0\0"s;
 
+/// 2,000 directories with 100,000 files, which take about a second to scan.
+constexpr int kLargeTreeDirectories = 2000;
+
+void MakeLargeTree()
+{
+    Linux("mkdir -p {1..40}/{1..49}; for d in */ */*/; do seq -f \"$d%g\" 50; done | xargs touch");
+}
+
 std::optional<HeldKeys> heldEscape;
+/// Esc goes down once the scan's counter shows this many directories.
+unsigned escapeAt = 0;
+ULONGLONG escapeDown = 0;
 
 LRESULT CALLBACK PressEscWhenCounting(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_TREE_SCAN_COUNTER && !heldEscape) {
+    if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_TREE_SCAN_COUNTER && !heldEscape &&
+        std::strtoul(reinterpret_cast<const char*>(sent.lParam), nullptr, 10) >= escapeAt) {
         // When the new dialog gets the focus, the display tells Wine that no key is down, which may come after our
         // press.
         EXPECT_TRUE(WaitFor([] {
             heldEscape.emplace("Esc");
             return GetAsyncKeyState(VK_ESCAPE) < 0;
         }));
+        escapeDown = GetTickCount64();
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+std::vector<ULONGLONG> timerCalls;
+
+void CALLBACK RecordTimerCall(HWND, UINT, UINT_PTR, DWORD)
+{
+    timerCalls.push_back(GetTickCount64());
 }
 
 class DirectoryTree : public HostAppTest {
@@ -152,6 +172,34 @@ TEST_F(DirectoryTree, EscKeepsThePartialTree)
     tree.SelectPath("E:\\");
     heldEscape.reset();
     EXPECT_LT(list.GetCount(), 10);
+    ASSERT_TRUE(cache.Read());
+    EXPECT_EQ(cache.Read()->GetBranch().size() + 1, Lines().size());
+}
+
+TEST_F(DirectoryTree, ALargeScanKeepsTheWindowsAliveAndEndsSoonAfterEsc)
+{
+    MakeLargeTree();
+    constexpr ULONGLONG kPrompt = 250;
+    const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, RecordTimerCall);
+    tree.SelectPath("E:\\");
+    KillTimer(nullptr, timer);
+    EXPECT_EQ(list.GetCount(), kLargeTreeDirectories + 1);
+    // No window waits long for its messages.
+    ASSERT_GE(timerCalls.size(), 2u);
+    ULONGLONG longestGap = 0;
+    for (size_t call = 1; call < timerCalls.size(); ++call)
+        longestGap = std::max(longestGap, timerCalls[call] - timerCalls[call - 1]);
+    EXPECT_LT(longestGap, kPrompt);
+
+    escapeAt = kLargeTreeDirectories / 4;
+    const UniqueHook hook(SetWindowsHookEx(WH_CALLWNDPROC, PressEscWhenCounting, nullptr, GetCurrentThreadId()));
+    app->answers = {IDYES};
+    tree.Rescan();
+    const ULONGLONG answered = GetTickCount64() - escapeDown;
+    heldEscape.reset();
+    EXPECT_LT(answered, kPrompt);
+    EXPECT_THAT(list.GetCount(),
+                testing::AllOf(testing::Gt(kLargeTreeDirectories / 4), testing::Lt(kLargeTreeDirectories)));
     ASSERT_TRUE(cache.Read());
     EXPECT_EQ(cache.Read()->GetBranch().size() + 1, Lines().size());
 }
