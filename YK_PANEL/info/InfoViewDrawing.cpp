@@ -72,8 +72,9 @@ void CYkInfoView::DrawDirectory(CDC& dc)
             dc.FillSolidRect({kSeparatorLeft, middle, line.right + 1, middle + kSeparatorHeight},
                              AfxGetRegistry()->colors.normalText);
         } else {
-            const int spare = std::max(line.Width() - page.GetWriter().Measure(lines[index]), 0);
-            page.GetWriter().Write(line.TopLeft() + CSize(spare / 2, 0), lines[index]);
+            const PaneLine fitting = page.GetWriter().Fit(lines[index], line.Width());
+            const int spare = std::max(line.Width() - page.GetWriter().Measure(fitting), 0);
+            page.GetWriter().Write(line.TopLeft() + CSize(spare / 2, 0), fitting);
         }
     }
 }

@@ -104,6 +104,12 @@ void CHeaderListBox::FitColumn(int column)
     ResizeColumn(column, GetNeededWidth(column) + 2 * kHalfLine);
 }
 
+void CHeaderListBox::WidenColumnFor(int column, int textWidth)
+{
+    if (m_widths[column] < textWidth + 2 * kHalfLine)
+        ResizeColumn(column, textWidth + 2 * kHalfLine);
+}
+
 void CHeaderListBox::ApplyWidths()
 {
     const ScopedValue applying(m_applyingWidths, true);

@@ -42,6 +42,8 @@ protected:
 
     bool Create(DWORD style, HWND parent, UINT id);
     void AddColumn(UINT titleId, int width);
+    /// Widens a column that is too narrow for a text of `textWidth`; a wider one keeps its width.
+    void WidenColumnFor(int column, int textWidth);
     /// The part of an item's rectangle that lies between the lines on either side of a column.
     CRect GetCellRect(const CRect& item, int column) const;
 

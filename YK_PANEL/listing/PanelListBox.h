@@ -93,6 +93,7 @@ protected:
 private:
     // PanelListBox.cpp
     void SetupColumns();
+    void WidenColumnsForFont(const CDC& dc);
     void LoadSettings();
     bool StartIn(const CString& path);
     void SavePlace();

@@ -2,12 +2,15 @@
 
 #include "listing/PanelListBox.h"
 
+#include "frame/PaneText.h"
 #include "frame/YKFrameWnd.h"
 #include "listing/PanelTexts.h"
 #include "obj/Registry.h"
 #include "resources/PanelIds.h"
 #include "util/FitPath.h"
 #include "util/NumberText.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +26,22 @@ constexpr int kHiddenBarRight = 4;
 int TextInset(int column)
 {
     return column == kNameColumn ? 0 : kTextInset;
+}
+
+bool Fits(const CDC& dc, const CString& text, int width)
+{
+    return dc.GetTextExtent(CString(text).TrimRight()).cx <= width;
+}
+
+/// A number that has lost some of its digits would be read as another, so a size that does not fit is written in
+/// units, as exactly as the cell allows.
+CString FittingSizeText(const CDC& dc, const CString& digits, uint64_t bytes, int width)
+{
+    if (Fits(dc, digits, width))
+        return digits;
+    const std::vector<CString> texts = SizeUnitTexts(bytes);
+    const auto fitting = std::ranges::find_if(texts, [&](const CString& text) { return Fits(dc, text, width); });
+    return fitting == texts.end() ? texts.back() : *fitting;
 }
 
 COLORREF TextColor(bool underCursor, bool marked)
@@ -41,7 +60,27 @@ void CPanelListBox::ApplyViewFont()
     const ScopedSelection font = dc.Select(m_view.GetViewFont());
     SetFont(m_view.GetViewFont());
     SetItemHeight(0, dc.GetTextMetrics().tmHeight);
+    WidenColumnsForFont(dc);
     Invalidate();
+}
+
+/// The stored widths may be those of a smaller font, which would cut off a time's minutes.
+void CPanelListBox::WidenColumnsForFont(const CDC& dc)
+{
+    if (m_kind != ID_PANEL_FILEPANEL)
+        return;
+    const auto widest = [&](const std::vector<CString>& texts) {
+        LONG width = 0;
+        for (const CString& text : texts)
+            width = std::max(width, dc.GetTextExtent(text).cx);
+        return static_cast<int>(width);
+    };
+    // A size has its blank; a longer one than this is written in units. The other texts keep off both lines.
+    const std::vector<CString> sizes = {LoadText(IDS_LABEL_DIRECTORY), LoadText(IDS_LABEL_PARENT),
+                                        CByteString(999'999'999, 0) + ' '};
+    WidenColumnFor(kSizeColumn, kTextInset + widest(sizes));
+    WidenColumnFor(kTimeColumn, 2 * kTextInset + widest(WidestDateTexts()));
+    WidenColumnFor(kAttributesColumn, 2 * kTextInset + widest({AttributeLetters(~DWORD{0})}));
 }
 
 void CPanelListBox::RedrawItem(int index) const
@@ -81,10 +120,10 @@ void CPanelListBox::DrawCell(const CDC& dc, const CRect& cell, CUnknownObject& o
     CString text = GetCellText(object, column);
     int left = cell.left + TextInset(column);
     if (column == kSizeColumn && IsFilePanel() && object.IsFile()) {
-        // A number that has lost some of its digits would be read as another.
-        if (dc.GetTextExtent(CString(text).TrimRight()).cx > cell.Width())
-            text = CByteString(object.GetSize(), 0) + ' ';
+        text = FittingSizeText(dc, text, object.GetSize(), cell.Width());
         left = std::max(cell.left, cell.right - dc.GetTextExtent(text).cx);
+    } else if (column == kNameColumn) {
+        text = CutToFit(dc, text, cell.Width());
     }
     dc.ExtTextOut(left, cell.top, ETO_CLIPPED | ETO_OPAQUE, cell, text);
 

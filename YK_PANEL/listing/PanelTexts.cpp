@@ -26,11 +26,32 @@ CString SizeCellText(CUnknownObject& object)
     return LoadText(object.IsParentEntry() ? IDS_LABEL_PARENT : IDS_LABEL_DIRECTORY);
 }
 
+std::vector<CString> SizeUnitTexts(uint64_t bytes)
+{
+    const CString whole = CByteString(bytes, 0);
+    // The number and the first letter of its unit, run together, as sizes are typed.
+    const int blank = whole.Find(' ');
+    return {CByteString(bytes, kSizeDecimals) + ' ', whole + ' ', whole.Left(blank) + whole.Mid(blank + 1, 1) + ' '};
+}
+
 CString TimeCellText(CUnknownObject& object)
 {
     CString text;
     ConvertDateToString(object.GetModifiedTime(), text);
     return text;
+}
+
+std::vector<CString> WidestDateTexts()
+{
+    // Seconds since 1970 of 2000-12-28 08:58:58 and twelve hours later, and of 2088-08-28 18:48:48.
+    constexpr int64_t kSamples[] = {977993938, 978037138, 3744557328};
+    std::vector<CString> texts;
+    for (const int64_t time : kSamples) {
+        CString text;
+        ConvertDateToString(time, text);
+        texts.push_back(text);
+    }
+    return texts;
 }
 
 CString AttributesCellText(CUnknownObject& object)

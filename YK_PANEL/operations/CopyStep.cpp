@@ -78,7 +78,12 @@ StepResult CCopyStep::CopyCallback(CUnknownObject& source, CUnknownObject& targe
     // A pane's entry may be much older than the file.
     source.FillAttributes(true);
     const uint64_t size = source.GetSize();
-    const StepResult result = IsWanted(source, target) ? CopyUnlessNamesake(source, target) : StepResult::Skipped;
+    StepResult result = StepResult::Skipped;
+    if (IsWanted(source, target)) {
+        // The size is known before a byte is read.
+        const UINT tooLarge = TooLargeForTarget(target, size);
+        result = tooLarge ? AskToLeaveOut(tooLarge, source.GetFullName()) : CopyUnlessNamesake(source, target);
+    }
     m_operation.Advance(size);
     return result;
 }

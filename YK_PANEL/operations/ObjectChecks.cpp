@@ -76,6 +76,22 @@ bool ReportIfCutOff(CUnknownObject& object)
     return true;
 }
 
+UINT TooLargeForTarget(const CUnknownObject& target, uint64_t size)
+{
+    // The sizes of a zip entry and of a disk image's file are 32-bit fields, and the zip writer keeps the last
+    // value of its field for a sign of more.
+    constexpr uint64_t kLargestZipEntry = UINT32_MAX - 1;
+    constexpr uint64_t kLargestImageFile = UINT32_MAX;
+    switch (target.GetPathNode()->GetConType()) {
+    case ConstructType::Zip:
+        return size > kLargestZipEntry ? IDS_TOO_LARGE_FOR_ARCHIVE : 0;
+    case ConstructType::Image:
+        return size > kLargestImageFile ? IDS_TOO_LARGE_FOR_IMAGE : 0;
+    default:
+        return 0;
+    }
+}
+
 bool IsDosDeviceName(const CString& path)
 {
     // A device may be written with a colon, as in "LPT1:".

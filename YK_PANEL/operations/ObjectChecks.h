@@ -23,5 +23,7 @@ bool IsNewer(CUnknownObject& object, CUnknownObject& other);
 bool IsCopyIntoItself(const CUnknownObject& source, CUnknownObject& target);
 /// Whether the object lies on a PC to which the link has been lost.
 bool ReportIfCutOff(CUnknownObject& object);
+/// The text that leaves out a file of `size` bytes because the container of `target` cannot hold one so large, or 0.
+UINT TooLargeForTarget(const CUnknownObject& target, uint64_t size);
 /// Whether the last element of the path names a device, which would swallow what is written to it.
 bool IsDosDeviceName(const CString& path);

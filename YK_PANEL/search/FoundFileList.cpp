@@ -56,13 +56,28 @@ void CFoundFileList::InitColumns() const
     // Name and folder take 30 and 40 parts, the others 100/6 each, scaled so that all fit beside the scroll bar
     // that the items will bring.
     const int width = std::max(0, GetClientRect().Width() - GetSystemMetrics(SM_CXVSCROLL));
-    const std::pair<UINT, int> columns[] = {{IDS_COLUMN_NAME, width * 18 / 72},
-                                            {IDS_FOUND_COLUMN_FOLDER, width * 24 / 72},
-                                            {IDS_COLUMN_SIZE, width * 10 / 72},
-                                            {IDS_COLUMN_TIME, width * 10 / 72},
-                                            {IDS_COLUMN_ATTRIBUTES, width * 10 / 72}};
-    for (int column = kName; const auto& [title, columnWidth] : columns)
-        InsertColumn(column++, LoadText(title), LVCFMT_LEFT, columnWidth);
+    int widths[] = {width * 18 / 72, width * 24 / 72, width * 10 / 72, width * 10 / 72, width * 10 / 72};
+    // A date keeps its minutes; the name and the folder, which have room to spare, give up what it lacks.
+    if (const int lacking = GetDateWidth() - widths[kDate]; lacking > 0) {
+        const int fromName = std::min(lacking * 18 / 42, widths[kName] / 2);
+        widths[kDate] += lacking;
+        widths[kName] -= fromName;
+        widths[kFolder] = std::max(widths[kFolder] - (lacking - fromName), 0);
+    }
+    constexpr UINT kTitles[] = {IDS_COLUMN_NAME, IDS_FOUND_COLUMN_FOLDER, IDS_COLUMN_SIZE, IDS_COLUMN_TIME,
+                                IDS_COLUMN_ATTRIBUTES};
+    for (int column = kName; column <= kAttributes; ++column)
+        InsertColumn(column, LoadText(kTitles[column]), LVCFMT_LEFT, widths[column]);
+}
+
+int CFoundFileList::GetDateWidth() const
+{
+    // The list leaves this much of a cell blank round its text.
+    constexpr int kCellPadding = 12;
+    int width = 0;
+    for (const CString& text : WidestDateTexts())
+        width = std::max(width, Ask(LVM_GETSTRINGWIDTH, 0, static_cast<const char*>(text)));
+    return width + kCellPadding;
 }
 
 void CFoundFileList::AddFoundFiles(const Batch& records) const

@@ -27,6 +27,8 @@ protected:
     const MessageMap& GetMessageMap() const override;
 
 private:
+    /// What the date column needs, in the list's font.
+    int GetDateWidth() const;
     void OnAddBatch(WPARAM, LPARAM batch) const;
     void AddFoundFile(const CFoundFileRecord& record) const;
     void OnGetDisplayInfo(NMLVDISPINFO& request);

@@ -4,6 +4,7 @@
 #include "frame/CommandHistory.h"
 #include "frame/DosBar.h"
 #include "frame/PaneGrid.h"
+#include "frame/RunningCommands.h"
 #include "frame/SplitterLayout.h"
 #include "frame/YKFrameWnd.h"
 #include "frame/YKStatusBar.h"
@@ -103,6 +104,8 @@ private:
     void OnMove();
     void StorePlacement() const;
     void OnTimer();
+    /// Reads the panes again once a command that the command line started has ended.
+    void RereadAfterEndedCommands();
     void OnClose();
     void OnEndSession(bool ending);
     void StoreActiveColumn() const;
@@ -215,6 +218,7 @@ private:
 
     CCommandHistory m_history;
     CBatchFiles m_batchFiles;
+    CRunningCommands m_runningCommands;
 };
 
 /// The application's main window; null before it is there and after it has gone.

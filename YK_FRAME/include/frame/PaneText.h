@@ -26,6 +26,8 @@ public:
     int GetTextHeight() const { return m_metrics.tmHeight; }
     int GetLineSpacing() const { return m_metrics.tmHeight + m_metrics.tmExternalLeading; }
     int Measure(const PaneLine& line) const;
+    /// The line itself when it is no wider than `width`, else as much of it as fits with "..." after it.
+    PaneLine Fit(const PaneLine& line, int width) const;
     /// Sets the pieces side by side; values start no nearer than `labelWidth` to the line's start.
     void Write(CPoint topLeft, const PaneLine& line, int labelWidth = 0) const;
 
@@ -35,6 +37,10 @@ private:
     CRect m_area;
     TEXTMETRIC m_metrics;
 };
+
+/// The text itself when it is no wider than `width` in the device context's font, else as much of it as fits with
+/// "..." after it, so that what is left is not taken for the whole.
+YK_FRAME_API CString CutToFit(const CDC& dc, const CString& text, int width);
 
 /// Fills a pane's client area and draws two double lines round it.
 YK_FRAME_API void PaintFramedBackground(const CDC& dc, const CRect& client);

@@ -40,7 +40,9 @@ void CYKMainWnd::DoDosCommand(const char* text)
     case DosCommandKind::Program:
         if (CBatchFiles::IsRefusedDirectory(CurrentDirectory()) && NamesBatchFile(command))
             DoBatchFile(FormatText("call \"%s\"", command));
-        else if (!OpenWithShell(command, nullptr, CurrentDirectory()))
+        else if (auto process = StartWithShell(command, CurrentDirectory()))
+            m_runningCommands.Watch(std::move(*process));
+        else
             DoBatchFile(command);
         break;
     }
@@ -49,7 +51,19 @@ void CYKMainWnd::DoDosCommand(const char* text)
 void CYKMainWnd::DoBatchFile(const char* text)
 {
     const CString directory = CurrentDirectory();
-    OpenWithShell(m_batchFiles.Write(text, directory), nullptr, directory);
+    if (auto process = StartWithShell(m_batchFiles.Write(text, directory), directory))
+        m_runningCommands.Watch(std::move(*process));
+}
+
+void CYKMainWnd::RereadAfterEndedCommands()
+{
+    // Not under a dialog, which may be in the middle of an operation on what the panes list.
+    if (!IsWindowEnabled() || !m_runningCommands.TakeEnded())
+        return;
+    for (const CYKPaneInfo& cell : m_grid.Cells()) {
+        if (cell.IsVisible() && !cell.IsEmpty())
+            RefreshPane(*cell.GetFrame());
+    }
 }
 
 void CYKMainWnd::OnStepThroughHistory(UINT command)

@@ -108,6 +108,7 @@ void CYKMainWnd::OnTimer()
         PollLink();
     m_statusBar.UpdateClock();
     SetButtonBar();
+    RereadAfterEndedCommands();
 }
 
 void CYKMainWnd::OnClose()

@@ -4,6 +4,20 @@
 
 #include <algorithm>
 
+namespace {
+
+constexpr const char* kCutSign = "...";
+
+CString CutWithSign(const CDC& dc, const CString& text, int width)
+{
+    int length = text.GetLength();
+    while (length > 0 && dc.GetTextExtent(text.Left(length) + kCutSign).cx > width)
+        --length;
+    return text.Left(length) + kCutSign;
+}
+
+} // namespace
+
 CPaneWriter::CPaneWriter(const CDC& dc, HFONT font, const CRect& area) : m_dc(dc), m_saved(dc), m_area(area)
 {
     SelectObject(dc, font);
@@ -19,6 +33,24 @@ int CPaneWriter::Measure(const PaneLine& line) const
     return width;
 }
 
+PaneLine CPaneWriter::Fit(const PaneLine& line, int width) const
+{
+    if (Measure(line) <= width)
+        return line;
+    // Some piece is cut, so each piece before it leaves room for the dots.
+    PaneLine fitting;
+    for (const PaneText& piece : line) {
+        const int pieceWidth = m_dc.GetTextExtent(piece.text).cx;
+        if (pieceWidth + m_dc.GetTextExtent(kCutSign).cx > width) {
+            fitting.push_back({CutWithSign(m_dc, piece.text, width), piece.isValue});
+            break;
+        }
+        fitting.push_back(piece);
+        width -= pieceWidth;
+    }
+    return fitting;
+}
+
 void CPaneWriter::Write(CPoint topLeft, const PaneLine& line, int labelWidth) const
 {
     const ColorSettings& colors = AfxGetRegistry()->colors;
@@ -30,6 +62,11 @@ void CPaneWriter::Write(CPoint topLeft, const PaneLine& line, int labelWidth) co
         m_dc.ExtTextOut(x, topLeft.y, ETO_CLIPPED, m_area, piece.text);
         x += m_dc.GetTextExtent(piece.text).cx;
     }
+}
+
+CString CutToFit(const CDC& dc, const CString& text, int width)
+{
+    return dc.GetTextExtent(text).cx <= width ? text : CutWithSign(dc, text, width);
 }
 
 void PaintFramedBackground(const CDC& dc, const CRect& client)

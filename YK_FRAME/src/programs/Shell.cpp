@@ -25,6 +25,20 @@ bool OpenWithShell(const char* file, const char* parameters, const char* directo
     return TryToOpenWithShell(file, parameters, directory) == ShellOutcome::Opened;
 }
 
+std::optional<UniqueKernelObject> StartWithShell(const char* file, const char* directory)
+{
+    SHELLEXECUTEINFO start{.cbSize = sizeof start,
+                           .fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI,
+                           .hwnd = AfxGetDialogOwner(),
+                           .lpVerb = "open",
+                           .lpFile = file,
+                           .lpDirectory = directory,
+                           .nShow = SW_SHOWNORMAL};
+    if (!ShellExecuteEx(&start) || reinterpret_cast<INT_PTR>(start.hInstApp) <= kHighestShellError)
+        return std::nullopt;
+    return UniqueKernelObject(start.hProcess);
+}
+
 CString CommandInterpreterPath()
 {
     // Never a bare name, for which the shell would look in the directory being browsed first.

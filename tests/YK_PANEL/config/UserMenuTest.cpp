@@ -2,6 +2,7 @@
 #include "resources/ConfigIds.h"
 #include "support/Input.h"
 #include "support/PanelsTest.h"
+#include "support/Screenshot.h"
 
 #include <gmock/gmock.h>
 
@@ -154,6 +155,17 @@ TEST_F(UserMenu, ABuiltInCommandRunsWithoutStayingOnTheCommandLine)
     Run(ID_COMMANDS_USER_MENU);
     EXPECT_TRUE(TestPathExists("made"));
     EXPECT_EQ(Main().GetCmdLine()->GetWindowText(), Main().GetCmdLine()->GetDosPath());
+}
+
+TEST_F(UserMenu, ThePanelsShowWhatACommandWroteOnceItHasEnded)
+{
+    Store("USERMENU", "A", "0F1\r\nNotes\r\necho one> notes.txt\r\necho two>> notes.txt");
+    ExpectDialog("User Menu", [](Window) { PressKeys("F1"); });
+    Run(ID_COMMANDS_USER_MENU);
+    for (const int column : {kLeftColumn, kRightColumn})
+        EXPECT_SOON(std::ranges::count(Listed(column), "notes.txt") == 1);
+    EXPECT_EQ(ReadTestFile("notes.txt"), "one\r\ntwo\r\n");
+    Screenshot("panels-after-a-command", Main().GetSafeHwnd());
 }
 
 } // namespace

@@ -176,6 +176,7 @@ TEST_F(Listing, WritesTheCellsOfAnObject)
     CUnknownObject& file = *listing.GetNode(2)->Object();
     EXPECT_EQ(NameCellText(directory) + NameCellText(file), " DIR big.iso");
     EXPECT_EQ(SizeCellText(file), "5368709120 ");
+    EXPECT_EQ(SizeUnitTexts(5 * kGiB), (std::vector<CString>{"5.36 GB ", "5 GB ", "5G "}));
     EXPECT_EQ(AttributesCellText(file), "RA");
     AfxGetRegistry()->panel.originalCase = true;
     EXPECT_EQ(NameCellText(directory) + NameCellText(file), " Dir Big.Iso");

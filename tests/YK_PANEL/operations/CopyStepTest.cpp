@@ -344,4 +344,24 @@ TEST_F(CopyStep, KeepsTheCaseOfEveryNameThatComesOutOfAnArchive)
               "extracted/Src/emptydir\n");
 }
 
+TEST_F(CopyStep, LeavesOutUnreadAFileTooLargeForTheArchiveOrDiskImage)
+{
+    Linux("truncate -s 5G huge && echo small >small.txt && mkfs.fat -C disk.img 1440 >/dev/null");
+    app->answers = {IDOK, IDOK};
+    bool hugeRead = false;
+    const FailingFiles layer([&](FileCall call, const std::string& path) {
+        hugeRead |= call == FileCall::Open && path.ends_with("\\huge");
+        return false;
+    });
+    Copy({"huge", "small.txt"}, "disk.img\\");
+    EXPECT_THAT(Told(), HasSubstr("huge is left out: a disk image holds only files of less than 4 GB."));
+    {
+        const CPackDestination archive(TestFolder(), "packed.zip", ZIP_TYPE::Zip);
+        Copy(List({"huge", "small.txt"}), NodeRef(archive.GetNode()), kCopy);
+    }
+    EXPECT_THAT(Told(), HasSubstr("huge is left out: a zip archive holds only files of less than 4 GB."));
+    EXPECT_FALSE(hugeRead);
+    EXPECT_EQ(Linux("mdir -b -i disk.img :: && unzip -Z1 packed.zip"), "::/small.txt\nsmall.txt\n");
+}
+
 } // namespace

@@ -100,7 +100,7 @@ TEST_F(SearchDlg, FindsInTheChosenPlacesAndSumsUp)
     });
 }
 
-TEST_F(SearchDlg, TheColumnsFitBesideTheScrollBar)
+TEST_F(SearchDlg, TheColumnsFitBesideTheScrollBarAndADateFitsItsColumn)
 {
     Linux("for i in $(seq 40); do touch file$i.dat; done");
     InFindFiles([&](Window dialog) {
@@ -112,6 +112,9 @@ TEST_F(SearchDlg, TheColumnsFitBesideTheScrollBar)
             widths += list.GetColumnWidth(column);
         EXPECT_LE(widths, list.GetClientRect().Width());
         EXPECT_GT(widths, list.GetClientRect().Width() - 5);
+        char date[64] = {};
+        ListView_GetItemText(list, 0, CFoundFileList::kDate, date, sizeof date);
+        EXPECT_LE(ListView_GetStringWidth(list, date) + 12, list.GetColumnWidth(CFoundFileList::kDate)) << date;
         Screenshot("FindFilesColumns", dialog);
     });
 }

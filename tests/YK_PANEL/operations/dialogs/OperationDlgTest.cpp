@@ -282,4 +282,26 @@ TEST_F(OperationDlg, KeepsTheSizeAndTheNumberOfPiecesInStep)
     EXPECT_EQ(Linux("stat -c %s to/*"), "1500284\n1500284\n");
 }
 
+TEST_F(OperationDlg, LeavesOutAtOnceAFileTooLargeForItsDestinationAndGivesTheFocusBack)
+{
+    Linux("truncate -s 5G from/huge && mkfs.fat -C disk.img 1440 >/dev/null");
+    const struct {
+        const char *destination, *keys, *title, *told;
+    } cases[] = {{"disk.img", "F5", "Copy", "a disk image holds only files of less than 4 GB"},
+                 {"to", "Shift+F1", "Pack", "a zip archive holds only files of less than 4 GB"}};
+    for (const auto& [destination, keys, title, told] : cases) {
+        Show(kRightColumn, destination);
+        Show(kLeftColumn, "from", "huge");
+        ExpectDialog(title, [told](Window dialog) {
+            ExpectMessageBox(told, IDOK, [] { Screenshot("too-large-for-the-destination"); });
+            dialog.Item(IDC_START_COPY).Click();
+        });
+        PressKeys(keys);
+        EXPECT_SOON_EQ(GetFocus(), List().GetSafeHwnd()) << title;
+        PressKeys("Up");
+        EXPECT_SOON_EQ(Cursor(), "b.doc") << title;
+    }
+    EXPECT_EQ(ListTestFolder("to"), Names{});
+}
+
 } // namespace
