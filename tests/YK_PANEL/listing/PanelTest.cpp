@@ -237,7 +237,7 @@ TEST_F(Panel, EntersAnArchiveUnlessTheOtherPanelIsInIt)
 
     Show(kRightColumn, "p.zip.zip");
     PressKeys("Enter Down Enter Down");
-    EXPECT_EQ(Path(), TestPath("p.zip\\sub"));
+    EXPECT_EQ(Path(), TestPath("p.zip\\SUB"));
     EXPECT_EQ(Frame().GetActiveDiskFile(), "");
     PressKeys("Ctrl+PageUp Ctrl+PageUp");
     EXPECT_EQ(Cursor(), "p.zip");
