@@ -130,7 +130,7 @@ CString CYkPathNode::GetSubPath() const
 {
     if (m_type == ConstructType::FileSystem || !m_parent)
         return {};
-    return m_parent->GetSubPath() + GetName() + '\\';
+    return m_parent->GetSubPath() + m_object->GetStoredName() + '\\';
 }
 
 bool CYkPathNode::IsSameAs(const CYkPathNode& other) const

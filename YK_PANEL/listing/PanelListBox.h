@@ -108,7 +108,7 @@ private:
     void OnDestroy();
 
     // PanelListBoxDirectories.cpp
-    void ShowDirectory(CYkPathNode& directory);
+    void ShowDirectory(CYkPathNode& directory, CFocusHistory history);
     void LeaveVanishedDirectory();
     void LeaveLinkedPc();
     bool IsOpenInOtherPanel(const CYkPathNode& container) const;

@@ -28,13 +28,14 @@ private:
     CString m_path = CurrentDirectory();
 };
 
-/// What can be read of a directory. A failure is reported, so that it does not pass for an empty directory.
-CPanelList ReadEntries(CYkPathNode& directory)
+/// Reads what can be read of a directory. A failure is reported, so that it does not pass for an empty directory.
+bool ReadEntries(CYkPathNode& directory, CPanelList& entries)
 {
-    CPanelList entries;
-    while (!directory.GetPanelList(entries) && FileError(directory.Object()) == IDRETRY) {
+    while (!directory.GetPanelList(entries)) {
+        if (FileError(directory.Object()) != IDRETRY)
+            return false;
     }
-    return entries;
+    return true;
 }
 
 NodeRef ExistingDirectory(const char* path)
@@ -91,17 +92,22 @@ void CPanelListBox::ChangeDirectory(CYkPathNode& directory)
     const NodeRef entered = EnterOrAskForDrive(directory);
     if (!entered)
         return;
-    m_history.Rebuild(*entered);
-    ShowDirectory(*entered);
+    CFocusHistory history;
+    history.Rebuild(*entered);
+    ShowDirectory(*entered, std::move(history));
 }
 
-/// The history must be that of the new directory by now.
-void CPanelListBox::ShowDirectory(CYkPathNode& directory)
+/// A directory that cannot be read leaves the panel as it was, unless it shows nothing yet.
+void CPanelListBox::ShowDirectory(CYkPathNode& directory, CFocusHistory history)
 {
     const CWaitCursor wait;
     NodeHold shown(&directory, DelFlag::Pane);
-    m_listing.SetNodes(ReadEntries(directory));
+    CPanelList entries;
+    if (!ReadEntries(directory, entries) && m_directory)
+        return;
+    m_listing.SetNodes(std::move(entries));
     m_directory = std::move(shown);
+    m_history = std::move(history);
     // Before the cursor is placed, which may start a long count beside.
     UpdateTitle();
     Fill();
@@ -146,14 +152,15 @@ void CPanelListBox::Execute(CYkPathNode& item)
     if (!IsFilePanel() || (isFile && IsOpenInOtherPanel(item)))
         return;
 
+    CFocusHistory history = m_history;
     if (item.Object()->IsParentEntry()) {
-        m_history.Leave(m_directory->GetName());
-        ShowDirectory(*m_directory->GetParent());
+        history.Leave(m_directory->GetName());
+        ShowDirectory(*m_directory->GetParent(), std::move(history));
     } else if (item.GetConType() != ConstructType::FileSystem || !item.GetFullName().IsEmpty()) {
         // One whose path is too long has said so by now; inside it, every step would say so again.
         const NodeRef directory = GetObjectManager()->TransferNode(item);
-        m_history.Enter(directory->GetName());
-        ShowDirectory(*directory);
+        history.Enter(directory->GetName());
+        ShowDirectory(*directory, std::move(history));
     }
 }
 
@@ -191,8 +198,11 @@ void CPanelListBox::Refresh(bool keepTop)
     const int top = GetTopIndex();
     RememberCursorName();
     m_listing.ClearMarks();
-    if (IsFilePanel())
-        m_listing.SetNodes(ReadEntries(*m_directory));
+    if (IsFilePanel()) {
+        CPanelList entries;
+        ReadEntries(*m_directory, entries);
+        m_listing.SetNodes(std::move(entries));
+    }
     Fill();
     if (keepTop)
         m_focusName.Empty();

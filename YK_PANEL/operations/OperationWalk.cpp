@@ -122,7 +122,7 @@ StepResult COperationWalk::ProcessInto(CUnknownObject& object, CYkPathNode& pare
         const CString text = FormatText(IDS_REAL_NAME_NOT_KEPT, object.GetFullName(), realName);
         return AfxMessageBox(text, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK ? StepResult::Skipped : StepResult::Cancel;
     }
-    const NodeRef child = parent.NewChildObject(object.GetName(), object.IsFile());
+    const NodeRef child = parent.NewChildObject(object.GetStoredName(), object.IsFile());
     if (!child)
         return AskToLeaveOut(IDS_NAME_NOT_USABLE, object.GetFullName());
     CUnknownObject& target = *child->Object();

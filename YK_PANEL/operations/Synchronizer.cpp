@@ -108,9 +108,14 @@ StepResult CSynchronizer::CopyEntry(COperation& operation, COperationWalk& walk,
     return result;
 }
 
-/// The directory of the other side in which the entry belongs; it is created if need be.
+/// The directory of the other side in which the entry belongs; it is created if need be, named as the entry's medium
+/// names its levels.
 NodeRef CSynchronizer::MakeSyncTarget(Side side, const CUnknownObject& entry) const
 {
-    const CString below = entry.GetPathName().Mid(m_directories[side]->GetDisplayPath().GetLength());
-    return ResolveDestination({}, WithBackslash(Opposite(side).GetDisplayPath() + below), NodeKind::Directory);
+    const int sideLength = m_directories[side]->GetDisplayPath().GetLength();
+    CString below;
+    for (const CYkPathNode* level = entry.GetPathNode()->GetParent();
+         level && level->GetDisplayPath().GetLength() > sideLength; level = level->GetParent())
+        below = CString(level->Object()->GetStoredName()) + '\\' + below;
+    return ResolveDestination({}, WithBackslash(Opposite(side).GetDisplayPath()) + below, NodeKind::Directory);
 }

@@ -17,20 +17,34 @@ const CYkPathNode* NodeShownIn(const CYKPaneInfo& cell)
     return view ? view->GetPanelNode() : nullptr;
 }
 
+/// A pane that shows the other PC falls back to its own directory when it rereads. The link has the active pane
+/// reread; the other one would go on showing what the other PC had.
+void RereadPanesOfTheOtherPc(const CPaneGrid& grid)
+{
+    for (const int column : {kLeftColumn, kRightColumn}) {
+        const CYKPaneInfo& top = grid.At(column, kTopRow);
+        if (const CYkPathNode* node = NodeShownIn(top); node && node->IsClient())
+            top.GetFrame()->PostCommand(ID_PANEL_REREAD);
+    }
+}
+
 } // namespace
 
 void CYKMainWnd::ToggleTimer()
 {
     m_linkMode = !m_linkMode;
     if (m_linkMode)
-        PollLink();
-    else
-        GetTheLink()->CloseLink(&m_statusBar, CYKMainStatusBar::kLinkPane);
+        return PollLink();
+    GetTheLink()->CloseLink(&m_statusBar, CYKMainStatusBar::kLinkPane);
+    if (std::exchange(m_linkState, false))
+        RereadPanesOfTheOtherPc(m_grid);
 }
 
 void CYKMainWnd::PollLink()
 {
-    m_linkState = GetTheLink()->CheckLink(&m_statusBar, CYKMainStatusBar::kLinkPane);
+    const bool wasUp = std::exchange(m_linkState, GetTheLink()->CheckLink(&m_statusBar, CYKMainStatusBar::kLinkPane));
+    if (wasUp && !m_linkState)
+        RereadPanesOfTheOtherPc(m_grid);
 }
 
 void CYKMainWnd::OnUpdateLink(CCmdUI& ui)

@@ -99,6 +99,9 @@ public:
     bool IsSplitFile();
 
     const char* GetName() const { return m_name; }
+    /// The name as the medium spells it, where that differs from the one shown: a directory of a zip archive is shown
+    /// in upper case. What is made after the object, and a path inside its container, take this one.
+    virtual const char* GetStoredName() const { return GetName(); }
     /// Empty unless GetName is a stand-in for a name that the texts of this program cannot hold, such as the short
     /// name of one that the code page cannot spell. Then it is that name, with a question mark for each character
     /// that the code page lacks: something to show, which reaches no file.

@@ -23,22 +23,23 @@ private:
     CZipObject& m_zip;
 };
 
-/// A directory in a zip archive: the entries below it, and perhaps one of its own.
+/// A directory in a zip archive: the entries below it, and perhaps one of its own. It is shown in upper case.
 class CZipDirectoryObject final : public CEntryObject {
 public:
-    CZipDirectoryObject(CZipObject& zip, const char* directory, const char* name)
-        : CEntryObject(directory, name, obType::ZipDirectory), m_zip(zip)
+    CZipDirectoryObject(CZipObject& zip, const char* directory, const char* storedName)
+        : CEntryObject(directory, ToUpper(storedName), obType::ZipDirectory), m_zip(zip), m_storedName(storedName)
     {
         SetAttrib(FILE_ATTRIBUTE_DIRECTORY);
     }
 
-    [[nodiscard]] bool Create(CreateMode) override { return Succeeds(m_zip.AddDirectory(Directory(), GetName())); }
+    const char* GetStoredName() const override { return m_storedName.c_str(); }
+    [[nodiscard]] bool Create(CreateMode) override { return Succeeds(m_zip.AddDirectory(Directory(), GetStoredName())); }
     /// Files can be written into any directory, which then exists through them.
     int Exists() override { return true; }
 
     [[nodiscard]] bool Remove() override
     {
-        if (!Succeeds(m_zip.DeleteDirectory(Directory(), GetName())))
+        if (!Succeeds(m_zip.DeleteDirectory(Directory(), GetStoredName())))
             return false;
         MarkRemoved();
         return true;
@@ -46,4 +47,5 @@ public:
 
 private:
     CZipObject& m_zip;
+    std::string m_storedName;
 };

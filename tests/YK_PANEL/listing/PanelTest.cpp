@@ -4,6 +4,7 @@
 #include "listing/PanelDoc.h"
 #include "obj/ObjectManager.h"
 #include "resources/ObjectIds.h"
+#include "support/LinkLoop.h"
 #include "support/Linux.h"
 #include "support/Screenshot.h"
 
@@ -237,7 +238,7 @@ TEST_F(Panel, EntersAnArchiveUnlessTheOtherPanelIsInIt)
 
     Show(kRightColumn, "p.zip.zip");
     PressKeys("Enter Down Enter Down");
-    EXPECT_EQ(Path(), TestPath("p.zip\\sub"));
+    EXPECT_EQ(Path(), TestPath("p.zip\\SUB"));
     EXPECT_EQ(Frame().GetActiveDiskFile(), "");
     PressKeys("Ctrl+PageUp Ctrl+PageUp");
     EXPECT_EQ(Cursor(), "p.zip");
@@ -266,6 +267,30 @@ TEST_F(Panel, StaysOutOfADirectoryWhosePathIsTooLong)
     ExpectMessageBox("");
     PressKeys("Enter");
     EXPECT_EQ(Path(), TestFolder());
+}
+
+TEST_F(Panel, StaysWhereItWasWhenTheLinkedPcCannotListADirectory)
+{
+    Linux("mkdir -p big/small; cd big; seq -f 'a-file-with-a-long-name-%g' 1100 | xargs touch");
+    const LinkLoop link;
+    const std::string remote = "Remote:" + TestFolder();
+    const auto staysAfter = [&](const std::string& folder, const char* cursor, const std::function<void()>& leave) {
+        SCOPED_TRACE(folder + " " + cursor);
+        List().GoToItem((remote + folder).c_str(), cursor);
+        const std::string path = Path();
+        const Names shown = Listed();
+        ExpectMessageBox("more entries than the link can list");
+        leave();
+        EXPECT_EQ(Path(), path);
+        EXPECT_EQ(Listed(), shown);
+        EXPECT_EQ(Cursor(), cursor);
+    };
+    staysAfter("", "big", [] { PressKeys("Enter"); });
+    staysAfter("\\big\\small", "..", [] { PressKeys("Enter"); });
+    staysAfter("", "sub", [&] { List().GoToItem((remote + "\\big").c_str(), ""); });
+    PressKeys("Enter");
+    PressKeys("Enter");
+    EXPECT_EQ(Cursor(), "sub");
 }
 
 TEST_F(Panel, ComparesWithTheOtherPanel)

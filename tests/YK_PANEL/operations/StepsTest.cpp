@@ -234,6 +234,16 @@ TEST_F(Synchronizer, SparesAFileThatWasEditedAfterTheComparisonAndSaysSo)
                           ": the file on the other side has changed since the comparison, and is not older now.\n");
 }
 
+TEST_F(Synchronizer, NamesTheDirectoriesThatItMakesAsTheirSourceIsStored)
+{
+    Linux("mkdir -p Sub/Deeper && echo 5 >Sub/Deeper/f.txt && zip -qr own/p.zip Sub");
+    COperation operation(user);
+    CSynchronizer synchronizer(*Node("own\\p.zip"), *Node("other"));
+    const auto found = synchronizer.RunPaneToPaneOperation(operation, {}, {.oneWay = true});
+    synchronizer.Copy(operation, found.value());
+    EXPECT_EQ(Linux("find other -ipath 'other/sub*' | sort"), "other/Sub\nother/Sub/Deeper\nother/Sub/Deeper/f.txt\n");
+}
+
 TEST_F(Synchronizer, RefusesOneDirectoryUnderTwoNames)
 {
     const TestDrive drive('E', "own");

@@ -60,7 +60,7 @@ TEST_F(TreePane, FollowsAPanelAsFarAsItCanAndDoesNotPullItBack)
     MakeTestFolder("two\\new");
     Linux("zip -q two/packed.zip one/file.txt");
     Activate(kRightColumn);
-    for (const char* path : {"E:\\two\\new", "E:\\two\\packed.zip\\one"}) {
+    for (const char* path : {"E:\\two\\new", "E:\\two\\packed.zip\\ONE"}) {
         List(kRightColumn).GoToItem(path, "..");
         PumpMessages();
         EXPECT_EQ(Path(kRightColumn), path);

@@ -203,6 +203,38 @@ TEST_F(TwoPcs, LoseNothingWhenTheCableIsCutDuringAMoveAndFindEachOtherAgain)
     EXPECT_SOON(Value(m_there.Items(), ElementsAre("again")));
 }
 
+/// Both ends of the cable lie in this prefix, with a program at each.
+TEST(TwoProgramsOnOneCable, APanelOfTheOtherPcFallsBackWhenTheLinkIsGivenUpAfterATimeOut)
+{
+    SetTestTimeout(90s);
+    Linux("mkdir here");
+    StartPanelsIn(TestPath("here"));
+    Cable cable;
+    const LinkedProgram otherPc(Cable::kFarPort);
+    const LinkedProgram yk(Cable::kNearPort);
+    std::vector<Window> lists = yk.MainWindow().Descendants("ListBox");
+    std::erase_if(lists, [](Window window) { return window.Id() != IDC_PANEL_LIST; });
+    ASSERT_EQ(lists.size(), 2u);
+    std::ranges::sort(lists, {}, [](Window list) { return list.Rect().left; });
+    const auto frameOf = [](Window list) { return Window(GetParent(GetParent(list))); };
+
+    ASSERT_SOON(yk.LinkStatusText() == kLinked);
+    yk.Command(ID_RIGHT_REMOTE);
+    ASSERT_SOON(StartsWithNoCase(frameOf(lists[1]).Text(), "Remote:")) << frameOf(lists[1]).Text();
+    // The link has the active pane reread, and this one is beside it.
+    Window(GetParent(frameOf(lists[0]))).Send(WM_MDIACTIVATE, reinterpret_cast<WPARAM>(HWND(frameOf(lists[0]))));
+    {
+        const AnyMessageBoxes timeOuts([](const ShownMessageBox& box) {
+            EXPECT_THAT(box.text, HasSubstr("Link timed out"));
+            return IDCANCEL;
+        });
+        cable.Cut();
+        for (const LinkedProgram* program : {&yk, &otherPc})
+            EXPECT_SOON_EQ(program->LinkStatusText(), "Waiting for link");
+    }
+    EXPECT_SOON_EQ(frameOf(lists[1]).Text(), frameOf(lists[0]).Text());
+}
+
 /// The test itself is the other PC, and sends what it likes through the driver.
 class RawPeer : public Test {
 protected:
