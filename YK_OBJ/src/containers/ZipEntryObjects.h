@@ -33,7 +33,10 @@ public:
     }
 
     const char* GetStoredName() const override { return m_storedName.c_str(); }
-    [[nodiscard]] bool Create(CreateMode) override { return Succeeds(m_zip.AddDirectory(Directory(), GetStoredName())); }
+    [[nodiscard]] bool Create(CreateMode) override
+    {
+        return Succeeds(m_zip.AddDirectory(Directory(), GetStoredName()));
+    }
     /// Files can be written into any directory, which then exists through them.
     int Exists() override { return true; }
 
