@@ -129,26 +129,31 @@ TEST_F(OperationDlg, CancelOrEscStopsARunningCopy)
     }
 }
 
+struct TimerNote {
+    std::chrono::steady_clock::time_point set;
+    std::chrono::steady_clock::time_point fired;
+    bool wasCopying = false;
+} g_timer;
+
+void CALLBACK NoteTimer(HWND window, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(window, id);
+    g_timer.fired = std::chrono::steady_clock::now();
+    g_timer.wasCopying = !ListTestFolder("to").empty() && !TestPathExists("to\\large");
+}
+
 // A timer's message is handled only when the copy looks at the messages: how late it comes is how late Esc would be.
 TEST_F(OperationDlg, LooksAtTheMessagesOftenWhileItCopiesALargeFile)
 {
-    using Clock = std::chrono::steady_clock;
     constexpr UINT kDelayMs = 100;
     Linux("head -c 384M /dev/zero >from/large");
-    static Clock::time_point set;
-    static Clock::time_point fired;
-    static bool wasCopying;
     Operate(ID_FILES_COPY, "large", "Copy", [](Window dialog) {
-        set = Clock::now();
-        SetTimer(dialog, 1, kDelayMs, [](HWND window, UINT, UINT_PTR id, DWORD) {
-            KillTimer(window, id);
-            fired = Clock::now();
-            wasCopying = !ListTestFolder("to").empty() && !TestPathExists("to\\large");
-        });
+        g_timer = {.set = std::chrono::steady_clock::now()};
+        SetTimer(dialog, 1, kDelayMs, NoteTimer);
         dialog.Item(IDC_START_COPY).Click();
     });
-    EXPECT_TRUE(wasCopying) << "the timer came after the copy";
-    EXPECT_LT(fired - set, std::chrono::milliseconds(kDelayMs + 250));
+    EXPECT_TRUE(g_timer.wasCopying) << "the timer came after the copy";
+    EXPECT_LT(g_timer.fired - g_timer.set, std::chrono::milliseconds(kDelayMs + 250));
     EXPECT_EQ(Linux("cmp from/large to/large && echo same"), "same\n");
 }
 
