@@ -1,7 +1,9 @@
 #include "operations/CopyStep.h"
 
 #include "obj/Alerts.h"
+#include "obj/ContainerObject.h"
 #include "obj/FileObject.h"
+#include "obj/PathNode.h"
 #include "operations/Directories.h"
 #include "operations/ObjectChecks.h"
 #include "operations/TargetFile.h"
@@ -35,6 +37,18 @@ CString LongNameOf(const CUnknownObject& target)
 }
 
 } // namespace
+
+CCopyStep::~CCopyStep()
+{
+    if (!m_container)
+        return;
+    CContainerObject& container = *m_container->GetContainer();
+    container.DeferSaving(false);
+    if (container.Save())
+        RemoveWaitingSources();
+    else
+        FileError(m_container->Object());
+}
 
 COperationWalk CCopyStep::Walk(bool includeDirectories)
 {
@@ -82,16 +96,27 @@ bool CCopyStep::IsWanted(CUnknownObject& source, const CUnknownObject& target) c
     return false;
 }
 
-StepResult CCopyStep::FinishDirectory(CUnknownObject& source, CUnknownObject& target) const
+StepResult CCopyStep::FinishDirectory(CUnknownObject& source, CUnknownObject& target)
 {
     if (!CreateTargetDirectory(target))
         return StepResult::Cancel;
-    if (!m_options.removeSource || RemoveSourceDirectory(source))
+    if (!m_options.removeSource)
         return StepResult::Done;
+    if (!m_waiting.empty()) {
+        m_waiting.emplace_back(source.GetPathNode());
+        return StepResult::Done;
+    }
+    return RemoveDirectory(source) ? StepResult::Done : StepResult::Skipped;
+}
+
+bool CCopyStep::RemoveDirectory(CUnknownObject& source) const
+{
+    if (RemoveSourceDirectory(source))
+        return true;
     // What is still in it was skipped, and the user knows why.
     if (GetLastError() != ERROR_DIR_NOT_EMPTY)
         ReportDirectoryNotRemoved(source);
-    return StepResult::Skipped;
+    return false;
 }
 
 // Found files from several directories may share a name. What has arrived may be the only copy by now, and where
@@ -132,12 +157,40 @@ StepResult CCopyStep::CopyOneFile(CUnknownObject& source, CUnknownObject& target
     if (!IsDiskFile(target) || target.GetAttribute() != source.GetAttribute())
         target.SetAttribute(source.GetAttribute());
     if (m_options.removeSource)
-        source.Remove();
+        RemoveWhenSafe(source);
     return StepResult::Done;
+}
+
+void CCopyStep::DeferSavingOf(const CUnknownObject& target)
+{
+    CContainerObject* container = target.GetPathNode()->GetContainer();
+    if (!container || m_container)
+        return;
+    container->DeferSaving(true);
+    m_container = NodeRef(target.GetPathNode());
+}
+
+void CCopyStep::RemoveWhenSafe(CUnknownObject& source)
+{
+    m_waiting.emplace_back(source.GetPathNode());
+    if (!m_container || !m_container->GetContainer()->HasUnsaved())
+        RemoveWaitingSources();
+}
+
+void CCopyStep::RemoveWaitingSources()
+{
+    for (const NodeRef& waiting : std::exchange(m_waiting, {})) {
+        CUnknownObject& source = *waiting->Object();
+        if (source.IsFile())
+            source.Remove();
+        else
+            RemoveDirectory(source);
+    }
 }
 
 TransferResult CCopyStep::CopyData(CUnknownObject& source, CUnknownObject& target, bool replace)
 {
+    DeferSavingOf(target);
     COpenObject input(source, OpenMode::Read);
     CTargetFile output(target);
     if (!input || !output.Open(replace, source.GetSize()))
