@@ -95,7 +95,8 @@ std::optional<DWORD> CEntryFileObject::Read(HANDLE handle, void* buffer, DWORD c
     if (transfer->IsInMemory()) {
         const Bytes& data = transfer->memory->Contents();
         done = static_cast<DWORD>(std::min<uint64_t>(count, data.size() - transfer->position));
-        std::memcpy(buffer, data.data() + transfer->position, done);
+        if (done > 0)
+            std::memcpy(buffer, data.data() + transfer->position, done);
         transfer->position += done;
         return done;
     }
