@@ -64,7 +64,7 @@ private:
     struct Transfer {
         UniqueFile file; ///< the temporary file, which goes when it is closed; none while the data are in memory
         std::unique_ptr<MemoryStore> memory; ///< kept, empty, when its data have moved to a file: it is the handle
-        uint64_t position = 0; ///< of reading from memory
+        uint64_t position = 0;               ///< of reading from memory
         bool isWriting = false;
         DWORD writeError = ERROR_SUCCESS;
 

@@ -138,8 +138,8 @@ void OpenZip::AddFile(ByteStore& source, const FILETIME& utcTime, const char* di
         throw StoreError{ERROR_INVALID_NAME};
     // A waiting directory lets the data go straight into the archive.
     const auto spool = m_isDeferred ? std::make_unique<MemoryStore>() : MakeSpool(source.Size());
-    m_archive->Add(WritableFile(), Describe(directory, name, utcTime, FILE_ATTRIBUTE_ARCHIVE), source,
-                   method, *spool, !m_isDeferred);
+    m_archive->Add(WritableFile(), Describe(directory, name, utcTime, FILE_ATTRIBUTE_ARCHIVE), source, method, *spool,
+                   !m_isDeferred);
     NoteOwnChange();
 }
 

@@ -22,8 +22,7 @@ public:
     const std::vector<ZipEntry>& Entries() const { return m_archive->Entries(); }
     void Extract(size_t index, const char* targetPath);
     void Extract(size_t index, ByteStore& target);
-    void AddFile(ByteStore& source, const FILETIME& utcTime, const char* directory, const char* name,
-                 ZipMethod method);
+    void AddFile(ByteStore& source, const FILETIME& utcTime, const char* directory, const char* name, ZipMethod method);
     void AddDirectory(const char* directory);
     void Delete(size_t index);
     void Pack();

@@ -75,12 +75,12 @@ private:
     Bytes m_directory;
     Bytes m_trailer; ///< the comment and whatever follows it
     uint16_t m_commentSize = 0;
-    uint64_t m_origin = 0;     ///< the file offset from which the archive counts its own offsets
-    uint64_t m_prefixSize = 0; ///< bytes in front of the first entry
+    uint64_t m_origin = 0;         ///< the file offset from which the archive counts its own offsets
+    uint64_t m_prefixSize = 0;     ///< bytes in front of the first entry
     uint64_t m_directoryStart = 0; ///< where the file has the directory that it goes by
     uint64_t m_fileSize = 0;
-    uint64_t m_tail = 0; ///< where the data of the next entry go
-    size_t m_savedCount = 0; ///< the entries of the directory in the file
+    uint64_t m_tail = 0;          ///< where the data of the next entry go
+    size_t m_savedCount = 0;      ///< the entries of the directory in the file
     uint64_t m_directorySize = 0; ///< of the directory of all entries
     uint64_t m_unsavedData = 0;   ///< added since the directory was last written
     bool m_isUnsaved = false;
