@@ -66,6 +66,21 @@ void ExpectTreeAtDestination()
     EXPECT_EQ(Linux("find to -type f -size 16k | wc -l"), "2000\n");
 }
 
+/// `count` files of 4 KiB, text, a thousand to each directory of the folder `name`.
+void MakeSmallFiles(const char* name, int count)
+{
+    Linux(FormatText("for d in $(seq %d); do mkdir -p %s/d$d;"
+                     "seq $((d * 1000000)) 3 $((d * 1000000 + 1500000)) >text; truncate -s 4000K text;"
+                     "split -b 4K -a 3 -d text %s/d$d/file; done; rm text",
+                     count / 1000, name, name)
+              .Str());
+}
+
+void ExpectSmallFilesAtDestination(int count)
+{
+    EXPECT_EQ(Linux("find to -type f -size 4k | wc -l"), FormatText("%d\n", count).Str());
+}
+
 } // namespace
 
 BENCH_ROW(HostAppTest, "copy-large", 1.3)
@@ -116,4 +131,38 @@ BENCH_ROW(HostAppTest, "zip-extract", 3)
     extract();
     ExpectTreeAtDestination();
     return MedianRatio({extract, CopyTree, EmptyDestination});
+}
+
+BENCH_ROW(HostAppTest, "zip-pack-growth", 12)
+{
+    MakeSmallFiles("small", 2'000);
+    MakeSmallFiles("large", 20'000);
+    const auto pack = [](const char* source) { return [source] { Operate(IDD_PACK, "Pack", source); }; };
+    EmptyDestination();
+    pack("large")();
+    Linux("unzip -tq to/ARCHIVE.ZIP && unzip -q to/ARCHIVE.ZIP -d to");
+    ExpectSmallFilesAtDestination(20'000);
+    return MedianRatio({.ours = pack("large"), .baseline = pack("small"), .reset = EmptyDestination, .rounds = 3});
+}
+
+BENCH_ROW(HostAppTest, "zip-pack-large", 2)
+{
+    MakeSmallFiles("tree", 20'000);
+    const auto pack = [] { Operate(IDD_PACK, "Pack", "tree"); };
+    EmptyDestination();
+    pack();
+    Linux("unzip -tq to/ARCHIVE.ZIP && unzip -q to/ARCHIVE.ZIP -d to");
+    ExpectSmallFilesAtDestination(20'000);
+    return MedianRatio({.ours = pack, .baseline = CopyTree, .reset = EmptyDestination, .rounds = 3});
+}
+
+BENCH_ROW(HostAppTest, "zip-extract-large", 1.5)
+{
+    MakeSmallFiles("tree", 20'000);
+    Linux("zip -qr tree.zip tree");
+    const auto extract = [] { Operate(IDD_EXTRACT, "Extract", "tree.zip"); };
+    EmptyDestination();
+    extract();
+    ExpectSmallFilesAtDestination(20'000);
+    return MedianRatio({.ours = extract, .baseline = CopyTree, .reset = EmptyDestination, .rounds = 3});
 }

@@ -1,7 +1,9 @@
 #include "operations/CopyStep.h"
 
 #include "obj/Alerts.h"
+#include "obj/ContainerObject.h"
 #include "obj/FileObject.h"
+#include "obj/PathNode.h"
 #include "operations/Directories.h"
 #include "operations/ObjectChecks.h"
 #include "operations/TargetFile.h"
@@ -46,6 +48,18 @@ bool CarryAttributes(CUnknownObject& source, CUnknownObject& target)
 }
 
 } // namespace
+
+CCopyStep::~CCopyStep()
+{
+    if (!m_container)
+        return;
+    CContainerObject& container = *m_container->GetContainer();
+    container.DeferSaving(false);
+    if (container.Save())
+        RemoveWaitingSources();
+    else
+        FileError(m_container->Object());
+}
 
 COperationWalk CCopyStep::Walk(bool includeDirectories)
 {
@@ -98,16 +112,27 @@ bool CCopyStep::IsWanted(CUnknownObject& source, const CUnknownObject& target) c
     return false;
 }
 
-StepResult CCopyStep::FinishDirectory(CUnknownObject& source, CUnknownObject& target) const
+StepResult CCopyStep::FinishDirectory(CUnknownObject& source, CUnknownObject& target)
 {
     if (!CreateTargetDirectory(target))
         return StepResult::Cancel;
-    if (!m_options.removeSource || RemoveSourceDirectory(source))
+    if (!m_options.removeSource)
         return StepResult::Done;
+    if (!m_waiting.empty()) {
+        m_waiting.push_back({NodeRef(source.GetPathNode()), {}});
+        return StepResult::Done;
+    }
+    return RemoveDirectory(source) ? StepResult::Done : StepResult::Skipped;
+}
+
+bool CCopyStep::RemoveDirectory(CUnknownObject& source) const
+{
+    if (RemoveSourceDirectory(source))
+        return true;
     // What is still in it was skipped, and the user knows why.
     if (GetLastError() != ERROR_DIR_NOT_EMPTY)
         ReportDirectoryNotRemoved(source);
-    return StepResult::Skipped;
+    return false;
 }
 
 // Found files from several directories may share a name. What has arrived may be the only copy by now, and where
@@ -147,14 +172,43 @@ StepResult CCopyStep::CopyOneFile(CUnknownObject& source, CUnknownObject& target
     }
     if (!CarryAttributes(source, target))
         return StepResult::Skipped;
-    if (m_options.removeSource &&
-        !TryOrTell(source, IDS_SOURCE_NOT_REMOVED, target.GetFullName(), [&] { return source.Remove(); }))
+    if (m_options.removeSource && !RemoveWhenSafe(source, target.GetFullName()))
         return StepResult::Skipped;
     return StepResult::Done;
 }
 
+void CCopyStep::DeferSavingOf(const CUnknownObject& target)
+{
+    CContainerObject* container = target.GetPathNode()->GetContainer();
+    if (!container || m_container)
+        return;
+    container->DeferSaving(true);
+    m_container = NodeRef(target.GetPathNode());
+}
+
+/// False when the source was to go at once and could not; the user has been told.
+bool CCopyStep::RemoveWhenSafe(CUnknownObject& source, const CString& arrivedAt)
+{
+    m_waiting.push_back({NodeRef(source.GetPathNode()), arrivedAt});
+    return (m_container && m_container->GetContainer()->HasUnsaved()) || RemoveWaitingSources();
+}
+
+bool CCopyStep::RemoveWaitingSources()
+{
+    bool isAllRemoved = true;
+    for (const WaitingSource& waiting : std::exchange(m_waiting, {})) {
+        CUnknownObject& source = *waiting.node->Object();
+        const bool isRemoved = source.IsFile() ? TryOrTell(source, IDS_SOURCE_NOT_REMOVED, waiting.arrivedAt,
+                                                           [&] { return source.Remove(); })
+                                               : RemoveDirectory(source);
+        isAllRemoved = isAllRemoved && isRemoved;
+    }
+    return isAllRemoved;
+}
+
 TransferResult CCopyStep::CopyData(CUnknownObject& source, CUnknownObject& target, bool replace)
 {
+    DeferSavingOf(target);
     COpenObject input(source, OpenMode::Read);
     CTargetFile output(target);
     if (!input || !output.Open(replace, source.GetSize()))

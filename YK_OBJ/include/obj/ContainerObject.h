@@ -25,6 +25,13 @@ public:
     /// Called before a pane lists one of the container's directories.
     virtual void ReFresh() {}
 
+    /// While saving is deferred, a container may keep written entries from its file for a while, to write them with
+    /// others: an entry is safe in the file only once HasUnsaved answers false.
+    virtual void DeferSaving(bool /*defer*/) {}
+    /// Writes all that the file lacks. False when that fails, or when some of it was lost meanwhile.
+    virtual bool Save() { return true; }
+    virtual bool HasUnsaved() const { return false; }
+
     /// Starts a listing, whose FindNextObject gives the first entry and the others. Null when `directory` cannot be
     /// read, which is not the same as empty.
     virtual std::unique_ptr<CSearchHandle> FindFirstObject(const char* directory) = 0;

@@ -9,6 +9,9 @@
 
 namespace {
 
+// Larger data go through a temporary file.
+constexpr uint64_t kLargestInMemory = 8 * 1024 * 1024;
+
 bool IsAbsence(DWORD error)
 {
     return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
@@ -80,13 +83,24 @@ HANDLE CEntryFileObject::Open(OpenMode mode)
     Transfer transfer{.isWriting = mode != OpenMode::Read};
     if (!RepeatWhileAsked([&] { return Begin(transfer); }))
         return INVALID_HANDLE_VALUE;
-    return m_transfers.emplace_back(std::move(transfer)).file.Get();
+    return m_transfers.emplace_back(std::move(transfer)).Handle();
 }
 
 std::optional<DWORD> CEntryFileObject::Read(HANDLE handle, void* buffer, DWORD count)
 {
     DWORD done = 0;
-    return ReadFile(handle, buffer, count, &done, nullptr) ? std::optional(done) : std::nullopt;
+    Transfer* transfer = FindTransfer(handle);
+    if (!transfer)
+        return std::nullopt;
+    if (transfer->IsInMemory()) {
+        const Bytes& data = transfer->memory->Contents();
+        done = static_cast<DWORD>(std::min<uint64_t>(count, data.size() - transfer->position));
+        if (done > 0)
+            std::memcpy(buffer, data.data() + transfer->position, done);
+        transfer->position += done;
+        return done;
+    }
+    return ReadFile(transfer->file.Get(), buffer, count, &done, nullptr) ? std::optional(done) : std::nullopt;
 }
 
 DWORD CEntryFileObject::Write(HANDLE handle, const void* buffer, DWORD count)
@@ -95,7 +109,16 @@ DWORD CEntryFileObject::Write(HANDLE handle, const void* buffer, DWORD count)
     DWORD done = 0;
     if (!transfer)
         return 0;
-    if (!WriteFile(handle, buffer, count, &done, nullptr))
+    if (transfer->IsInMemory() && transfer->memory->Size() + count > kLargestInMemory)
+        transfer->writeError = SpillToFile(*transfer);
+    if (transfer->writeError)
+        return 0;
+    if (transfer->IsInMemory()) {
+        const auto bytes = static_cast<const uint8_t*>(buffer);
+        transfer->memory->Write(transfer->memory->Size(), ByteSpan(bytes, count));
+        return count;
+    }
+    if (!WriteFile(transfer->file.Get(), buffer, count, &done, nullptr))
         transfer->writeError = GetLastError();
     else if (done < count)
         transfer->writeError = ERROR_DISK_FULL;
@@ -113,9 +136,16 @@ bool CEntryFileObject::Close(HANDLE handle)
     }
 
     const DWORD writeError = open->writeError;
-    FileStore data(std::move(open->file));
+    const std::unique_ptr<MemoryStore> memory = open->IsInMemory() ? std::move(open->memory) : nullptr;
+    std::optional<FileStore> data;
+    if (!memory)
+        data.emplace(std::move(open->file));
     m_transfers.erase(m_transfers.begin() + (open - m_transfers.data()));
-    const bool stored = RepeatWhileAsked([&] { return writeError ? writeError : Store(data); });
+    const bool stored = RepeatWhileAsked([&] {
+        if (writeError)
+            return writeError;
+        return memory ? StoreBytes(*memory) : Store(*data);
+    });
     if (stored) {
         m_isPresent = true;
         SetFlags(Flags() & ~kAttributesFilled);
@@ -157,23 +187,53 @@ DWORD CEntryFileObject::Begin(Transfer& transfer)
 {
     if (const DWORD refusal = transfer.isWriting ? CheckCanWrite() : ERROR_SUCCESS)
         return refusal;
+    if (PassesThroughMemory() && (transfer.isWriting || GetSize() <= kLargestInMemory))
+        return BeginInMemory(transfer);
     CString path;
     if (!CFileName(GetName()).GetTemporaryFileName(path))
         return GetLastError();
 
-    DWORD error = transfer.isWriting ? ERROR_SUCCESS : Extract(path);
-    if (error == ERROR_SUCCESS) {
-        const DWORD access = transfer.isWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
-        transfer.file.Reset(CreateFileA(path, access, 0, nullptr, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
-        error = transfer.file ? ERROR_SUCCESS : GetLastError();
-    }
+    const DWORD error = transfer.isWriting ? ERROR_SUCCESS : Extract(path);
+    return error ? (DeleteFileA(path), error) : OpenTemporaryFile(transfer, path);
+}
+
+DWORD CEntryFileObject::BeginInMemory(Transfer& transfer)
+{
+    transfer.memory = std::make_unique<MemoryStore>();
+    const DWORD error = transfer.isWriting ? ERROR_SUCCESS : ExtractInto(*transfer.memory);
+    if (error)
+        transfer.memory.reset();
+    return error;
+}
+
+DWORD CEntryFileObject::OpenTemporaryFile(Transfer& transfer, const CString& path)
+{
+    const DWORD access = transfer.isWriting ? GENERIC_READ | GENERIC_WRITE : GENERIC_READ;
+    transfer.file.Reset(CreateFileA(path, access, 0, nullptr, OPEN_EXISTING, FILE_FLAG_DELETE_ON_CLOSE, nullptr));
+    const DWORD error = transfer.file ? ERROR_SUCCESS : GetLastError();
     if (error != ERROR_SUCCESS)
         DeleteFileA(path);
     return error;
 }
 
+// The handle stays what it was, since the caller holds it: memory keeps standing for the file from now on.
+DWORD CEntryFileObject::SpillToFile(Transfer& transfer)
+{
+    CString path;
+    if (!CFileName(GetName()).GetTemporaryFileName(path))
+        return GetLastError();
+    if (const DWORD error = OpenTemporaryFile(transfer, path))
+        return error;
+    MemoryStore data = std::exchange(*transfer.memory, MemoryStore());
+    const DWORD size = static_cast<DWORD>(data.Size());
+    DWORD done = 0;
+    if (!WriteFile(transfer.file.Get(), data.Contents().data(), size, &done, nullptr))
+        return GetLastError();
+    return done == size ? ERROR_SUCCESS : ERROR_DISK_FULL;
+}
+
 CEntryFileObject::Transfer* CEntryFileObject::FindTransfer(HANDLE handle)
 {
-    const auto found = std::ranges::find(m_transfers, handle, [](const Transfer& open) { return open.file.Get(); });
+    const auto found = std::ranges::find(m_transfers, handle, &Transfer::Handle);
     return Succeeds(found == m_transfers.end() ? ERROR_INVALID_HANDLE : ERROR_SUCCESS) ? &*found : nullptr;
 }

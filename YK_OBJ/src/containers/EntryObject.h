@@ -5,6 +5,7 @@
 #include "framework/ByteStore.h"
 #include "obj/SearchHandle.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,7 +45,7 @@ private:
     std::string m_directory;
 };
 
-/// A file inside a container. Its data pass through a temporary file: extracted by Open, or stored by Close.
+/// A file inside a container. Its data pass through memory or a temporary file: extracted by Open, or stored by Close.
 /// Like a file on a disk it tells the user why Open, Close or Remove failed, unless it ignores errors.
 class CEntryFileObject : public CEntryObject {
 public:
@@ -61,9 +62,14 @@ public:
 
 private:
     struct Transfer {
-        UniqueFile file; ///< the temporary file, which goes when it is closed
+        UniqueFile file; ///< the temporary file, which goes when it is closed; none while the data are in memory
+        std::unique_ptr<MemoryStore> memory; ///< kept, empty, when its data have moved to a file: it is the handle
+        uint64_t position = 0;               ///< of reading from memory
         bool isWriting = false;
         DWORD writeError = ERROR_SUCCESS;
+
+        HANDLE Handle() const { return memory ? static_cast<HANDLE>(memory.get()) : file.Get(); }
+        bool IsInMemory() const { return memory && !file; }
     };
 
     // The container's part. Each answers a Win32 error code.
@@ -72,12 +78,20 @@ private:
     virtual DWORD Extract(const char* temporaryPath) = 0;
     virtual DWORD Store(FileStore& data) = 0;
     virtual DWORD Erase() = 0;
+    /// Whether the two below can do the work of Extract and Store, for data small enough to be held in memory.
+    virtual bool PassesThroughMemory() const { return false; }
+    virtual DWORD ExtractInto(ByteStore& /*target*/) { return ERROR_NOT_SUPPORTED; }
+    virtual DWORD StoreBytes(ByteStore& /*data*/) { return ERROR_NOT_SUPPORTED; }
 
     template <typename Attempt>
     bool RepeatWhileAsked(Attempt attempt);
     DWORD Refresh();
     DWORD CheckCanWrite();
     DWORD Begin(Transfer& transfer);
+    DWORD BeginInMemory(Transfer& transfer);
+    DWORD OpenTemporaryFile(Transfer& transfer, const CString& path);
+    /// Moves data written into memory to a temporary file once they grow too large.
+    DWORD SpillToFile(Transfer& transfer);
     Transfer* FindTransfer(HANDLE handle);
 
     std::vector<Transfer> m_transfers;

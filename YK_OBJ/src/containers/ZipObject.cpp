@@ -90,9 +90,22 @@ DWORD CZipObject::WithArchive(ZipMode mode, Operation operation)
 
 void CZipObject::ReFresh()
 {
+    Save();
     // A failure costs only the space of the deleted entries.
     if (std::exchange(m_hasDeleted, false))
         WithArchive(ZipMode::ReadWrite, [this] { return ZipPack(m_zip.Get()); });
+}
+
+void CZipObject::DeferSaving(bool defer)
+{
+    ZipDeferSaving(m_zip.Get(), defer);
+}
+
+bool CZipObject::Save()
+{
+    if (!HasUnsaved())
+        return true;
+    return Succeeds(WithArchive(ZipMode::ReadWrite, [this] { return ZipSave(m_zip.Get()); }));
 }
 
 std::unique_ptr<CSearchHandle> CZipObject::FindFirstObject(const char* directory)
@@ -150,6 +163,23 @@ DWORD CZipObject::Extract(const char* directory, const char* name, const char* t
     return WithArchive(ZipMode::ReadOnly, [&] {
         const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
         return file ? ZipExtractFile(m_zip.Get(), m_tree.IndexOf(*file), temporaryPath) : ERROR_FILE_NOT_FOUND;
+    });
+}
+
+DWORD CZipObject::ExtractInto(const char* directory, const char* name, ByteStore& target)
+{
+    return WithArchive(ZipMode::ReadOnly, [&] {
+        const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
+        return file ? ZipExtractData(m_zip.Get(), m_tree.IndexOf(*file), &target) : ERROR_FILE_NOT_FOUND;
+    });
+}
+
+DWORD CZipObject::AddData(const char* directory, const char* name, ByteStore& source)
+{
+    return WithArchive(ZipMode::ReadWrite, [&]() -> DWORD {
+        if (m_tree.FindFolder(PathOf(directory, name)))
+            return ERROR_FILE_EXISTS;
+        return ZipAddData(m_zip.Get(), &source, directory, name, ConfiguredMethod());
     });
 }
 

@@ -20,6 +20,9 @@ public:
     bool bIsZip() const override { return true; }
     /// Packs the archive if entries were deleted since it was last packed.
     void ReFresh() override;
+    void DeferSaving(bool defer) override;
+    bool Save() override;
+    bool HasUnsaved() const override { return ZipHasUnsaved(m_zip.Get()); }
     std::unique_ptr<CSearchHandle> FindFirstObject(const char* directory) override;
     std::unique_ptr<CUnknownObject> FindObject(const char* directory, const char* name) override;
     std::unique_ptr<CUnknownObject> CreateNewObject(const char* directory, const char* name, bool isFile) override;
@@ -29,6 +32,8 @@ public:
     DWORD FindEntry(const char* directory, const char* name, EntryFacts& facts);
     DWORD Extract(const char* directory, const char* name, const char* temporaryPath);
     DWORD AddFile(const char* directory, const char* name, FileStore& source);
+    DWORD ExtractInto(const char* directory, const char* name, ByteStore& target);
+    DWORD AddData(const char* directory, const char* name, ByteStore& source);
     DWORD DeleteEntry(const char* directory, const char* name);
     /// Gives the directory an entry of its own, unless it exists already.
     DWORD AddDirectory(const char* directory, const char* name);

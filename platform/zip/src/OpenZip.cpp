@@ -71,6 +71,15 @@ OpenZip::OpenZip(const char* path, ZipMode mode) : m_path(RequireFullPath(path))
     ReOpen(mode);
 }
 
+OpenZip::~OpenZip()
+{
+    if (HasUnsaved())
+        CatchStoreError([this] {
+            ReOpen(ZipMode::ReadWrite);
+            Save();
+        });
+}
+
 void OpenZip::Create(const char* path)
 {
     if (IsProgramOrDocument(path) || IsOtherArchiveKind(path))
@@ -85,9 +94,11 @@ bool OpenZip::ReOpen(ZipMode mode)
     FileStore file(m_path.c_str(), mode == ZipMode::ReadWrite ? FileStore::Mode::Update : FileStore::Mode::Read);
     const Stamp stamp = StampOf(file);
     // File times are too coarse to stake a change on; and a new one may come from the closing of our own last change.
+    // While they stay, the end of the directory and all after it will do, or adding many entries would be quadratic.
     const bool mustCompare = mode == ZipMode::ReadWrite || stamp != m_stamp;
-    const bool changed = !m_archive || (mustCompare && !m_archive->IsCurrent(file));
+    const bool changed = !m_archive || (mustCompare && !m_archive->IsCurrent(file, stamp != m_stamp));
     if (changed) {
+        m_hasLostChanges |= m_archive && !m_archive->IsSaved();
         m_archive = ZipArchive(file);
         m_hasDeadData = false;
     }
@@ -114,13 +125,21 @@ void OpenZip::Extract(size_t index, const char* targetPath)
     RemoveOnFailure(targetPath, [&] { m_archive->Extract(file, index, *std::exchange(target, nullptr)); });
 }
 
-void OpenZip::AddFile(FileStore& source, const char* directory, const char* name, ZipMethod method)
+void OpenZip::Extract(size_t index, ByteStore& target)
+{
+    CheckIndex(index);
+    m_archive->Extract(File(), index, target);
+}
+
+void OpenZip::AddFile(ByteStore& source, const FILETIME& utcTime, const char* directory, const char* name,
+                      ZipMethod method)
 {
     if (*name == '\0')
         throw StoreError{ERROR_INVALID_NAME};
-    const auto spool = MakeSpool(source.Size());
-    m_archive->Add(WritableFile(), Describe(directory, name, source.WriteTime(), FILE_ATTRIBUTE_ARCHIVE), source,
-                   method, *spool);
+    // A waiting directory lets the data go straight into the archive.
+    const auto spool = m_isDeferred ? std::make_unique<MemoryStore>() : MakeSpool(source.Size());
+    m_archive->Add(WritableFile(), Describe(directory, name, utcTime, FILE_ATTRIBUTE_ARCHIVE), source, method, *spool,
+                   !m_isDeferred);
     NoteOwnChange();
 }
 
@@ -130,21 +149,32 @@ void OpenZip::AddDirectory(const char* directory)
     GetSystemTimeAsFileTime(&now);
     MemoryStore nothing;
     m_archive->Add(WritableFile(), Describe(directory, "", now, FILE_ATTRIBUTE_DIRECTORY), nothing, ZipMethod::Store,
-                   nothing);
+                   nothing, !m_isDeferred);
     NoteOwnChange();
 }
 
 void OpenZip::Delete(size_t index)
 {
     CheckIndex(index);
-    m_archive->Delete(WritableFile(), index);
+    m_archive->Delete(WritableFile(), index, !m_isDeferred);
     m_hasDeadData = true;
+    NoteOwnChange();
+}
+
+void OpenZip::Save()
+{
+    if (!HasUnsaved())
+        return;
+    if (std::exchange(m_hasLostChanges, false))
+        throw StoreError{ERROR_FILE_INVALID};
+    m_archive->Save(WritableFile());
     NoteOwnChange();
 }
 
 void OpenZip::Pack()
 {
     // One attempt for each change, or every listing would copy an archive that a full disk has no room for.
+    Save();
     if (!std::exchange(m_hasDeadData, false) || IsLinked())
         return;
     const DWORD attributes = AttributesOf(m_path.c_str());

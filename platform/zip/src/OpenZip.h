@@ -8,6 +8,10 @@
 class OpenZip {
 public:
     OpenZip(const char* path, ZipMode mode);
+    OpenZip(const OpenZip&) = delete;
+    OpenZip& operator=(const OpenZip&) = delete;
+    /// Writes the directory that is still waiting.
+    ~OpenZip();
     static void Create(const char* path);
 
     /// Answers whether the directory had to be read anew.
@@ -17,10 +21,18 @@ public:
 
     const std::vector<ZipEntry>& Entries() const { return m_archive->Entries(); }
     void Extract(size_t index, const char* targetPath);
-    void AddFile(FileStore& source, const char* directory, const char* name, ZipMethod method);
+    void Extract(size_t index, ByteStore& target);
+    void AddFile(ByteStore& source, const FILETIME& utcTime, const char* directory, const char* name, ZipMethod method);
     void AddDirectory(const char* directory);
     void Delete(size_t index);
     void Pack();
+
+    /// While saving is deferred, the directory is written now and then, and by Save.
+    void DeferSaving(bool defer) { m_isDeferred = defer; }
+    /// Fails when the file was changed by somebody else while its directory waited: what had been added since it
+    /// was last written is lost.
+    void Save();
+    bool HasUnsaved() const { return m_hasLostChanges || (m_archive && !m_archive->IsSaved()); }
 
 private:
     /// What tells one state of the file from another without reading it.
@@ -43,4 +55,6 @@ private:
     std::optional<ZipArchive> m_archive;
     Stamp m_stamp;
     bool m_hasDeadData = false;
+    bool m_isDeferred = false;
+    bool m_hasLostChanges = false;
 };

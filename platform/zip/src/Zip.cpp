@@ -52,11 +52,23 @@ DWORD ZipExtractFile(ZipHandle handle, size_t index, const char* targetPath)
     return CatchStoreError([&] { handle->Extract(index, targetPath); });
 }
 
+DWORD ZipExtractData(ZipHandle handle, size_t index, ByteStore* target)
+{
+    return CatchStoreError([&] { handle->Extract(index, *target); });
+}
+
+DWORD ZipAddData(ZipHandle handle, ByteStore* source, const char* directory, const char* name, ZipMethod method)
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return CatchStoreError([&] { handle->AddFile(*source, now, directory, name, method); });
+}
+
 DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* directory, const char* name, ZipMethod method)
 {
     if (!source)
         return CatchStoreError([&] { handle->AddDirectory(directory); });
-    return CatchStoreError([&] { handle->AddFile(*source, directory, name, method); });
+    return CatchStoreError([&] { handle->AddFile(*source, source->WriteTime(), directory, name, method); });
 }
 
 DWORD ZipDeleteFile(ZipHandle handle, size_t index)
@@ -67,4 +79,19 @@ DWORD ZipDeleteFile(ZipHandle handle, size_t index)
 DWORD ZipPack(ZipHandle handle)
 {
     return CatchStoreError([&] { handle->Pack(); });
+}
+
+void ZipDeferSaving(ZipHandle handle, bool defer)
+{
+    handle->DeferSaving(defer);
+}
+
+DWORD ZipSave(ZipHandle handle)
+{
+    return CatchStoreError([&] { handle->Save(); });
+}
+
+bool ZipHasUnsaved(ZipHandle handle)
+{
+    return handle->HasUnsaved();
 }

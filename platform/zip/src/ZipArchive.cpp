@@ -10,6 +10,7 @@ namespace {
 constexpr size_t kReadAhead = 1024 * 1024;
 // Tools that know nothing of zip64 let the 16-bit count wrap.
 constexpr uint64_t kEntryCountModulus = 0x10000;
+constexpr size_t kShortComparison = 4096;
 
 } // namespace
 
@@ -25,6 +26,9 @@ ZipArchive::ZipArchive(ByteStore& file) : m_fileSize(file.Size())
     ReadDirectory(file, end.directorySize);
     RequireIntact(m_entries.size() % kEntryCountModulus == end.entryCount % kEntryCountModulus);
     MeasureEntries();
+    m_tail = m_directoryStart;
+    m_savedCount = m_entries.size();
+    m_directorySize = m_directory.size();
 }
 
 // The stated size is only an upper bound: after an interrupted change it spans a gap (see ParkDirectory).
@@ -72,13 +76,17 @@ void ZipArchive::MeasureEntries()
     m_prefixSize = next;
 }
 
-bool ZipArchive::IsCurrent(ByteStore& file) const
+bool ZipArchive::IsCurrent(ByteStore& file, bool thorough) const
 {
     if (file.Size() != m_fileSize)
         return false;
-    if (m_entries.empty())
+    if (m_directory.empty())
         return ReadEndRecords(file, m_fileSize).entryCount == 0;
-    return file.ReadBlock(m_directoryStart, m_directory.size()) == m_directory;
+    const size_t compared = thorough ? m_directory.size() : std::min(m_directory.size(), kShortComparison);
+    const size_t skipped = m_directory.size() - compared;
+    return std::ranges::equal(file.ReadBlock(m_directoryStart + skipped, compared),
+                              ByteSpan(m_directory).subspan(skipped)) &&
+           (thorough || ReadEndRecords(file, m_fileSize).directoryStart == m_directoryStart);
 }
 
 void ZipArchive::Extract(ByteStore& file, size_t index, ByteStore& target) const

@@ -5,10 +5,38 @@
 #include "ZipRecords.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 constexpr uint64_t kSectorSize = 512;
+
+/// Within one sector, a parked end record is written whole or not at all.
+uint64_t SectorAfter(uint64_t offset)
+{
+    return offset / kSectorSize * kSectorSize + kSectorSize;
+}
+
+/// The most that deflating `size` bytes can yield.
+uint64_t DeflatedBound(uint64_t size)
+{
+    return size + (size >> 12) + (size >> 14) + (size >> 25) + 64;
+}
+
+/// The bytes of a store from an offset on.
+class WindowStore final : public ByteStore {
+public:
+    WindowStore(ByteStore& store, uint64_t start) : m_store(store), m_start(start) {}
+
+    uint64_t Size() override { return m_store.Size() - m_start; }
+    void Read(uint64_t offset, std::span<uint8_t> bytes) override { m_store.Read(m_start + offset, bytes); }
+    void Write(uint64_t offset, ByteSpan bytes) override { m_store.Write(m_start + offset, bytes); }
+    void Resize(uint64_t size) override { m_store.Resize(m_start + size); }
+
+private:
+    ByteStore& m_store;
+    uint64_t m_start;
+};
 
 void Append(Bytes& bytes, ByteSpan more)
 {
@@ -52,12 +80,24 @@ std::vector<std::wstring_view> FindStoredElements(std::span<const ZipEntry> entr
 
 } // namespace
 
+template <typename Action>
+void ZipArchive::Unsettled(Action action)
+{
+    try {
+        action();
+    } catch (...) {
+        m_fileSize = std::numeric_limits<uint64_t>::max();
+        throw;
+    }
+}
+
 void ZipArchive::WriteEmpty(ByteStore& file)
 {
     file.Write(0, MakeEndRecord(0, 0, 0, 0));
 }
 
-void ZipArchive::Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipMethod method, ByteStore& spool)
+void ZipArchive::Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipMethod method, ByteStore& spool,
+                     bool save)
 {
     if (!info.name.empty() && m_names.Contains(info.directory, info.name))
         throw StoreError{ERROR_FILE_EXISTS};
@@ -68,8 +108,15 @@ void ZipArchive::Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipM
     ZipEntry entry;
     entry.storedName = StoredNameFor(info);
     entry.info = std::move(info);
+    if (!save || m_isUnsaved) {
+        AppendEntry(file, std::move(entry), source, method);
+        if (save || m_unsavedData >= m_directorySize)
+            Save(file);
+        return;
+    }
+
     PackData(entry, source, method, spool);
-    entry.start = m_directoryStart;
+    entry.start = m_tail;
     entry.record = MakeDirectoryRecord(entry, entry.start - m_origin);
 
     Change change{.header = MakeLocalHeader(entry),
@@ -82,7 +129,35 @@ void ZipArchive::Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipM
     Append(change.directory, entry.record);
     Commit(file, std::move(change));
 
-    entry.end = m_directoryStart;
+    entry.end = m_tail;
+    if (!entry.info.name.empty())
+        m_names.Claim(entry.info.directory, entry.info.name);
+    m_entries.push_back(std::move(entry));
+}
+
+void ZipArchive::AppendEntry(ByteStore& file, ZipEntry entry, ByteStore& source, ZipMethod method)
+{
+    RequireIntact(!m_entriesOverlap);
+    entry.start = m_tail;
+    const uint64_t headerSize = MakeLocalHeader(entry).size();
+    const uint64_t dataStart = m_tail + headerSize;
+    const uint64_t end = dataStart + DeflatedBound(entry.info.size);
+    const size_t recordSize = MakeDirectoryRecord(entry, entry.start - m_origin).size();
+    // Refused now rather than when the directory is written, which would lose all that waits for it.
+    EndRecord(end, m_directorySize + recordSize, m_entries.size() + 1);
+
+    Unsettled([&] { MakeRoom(file, end, m_directorySize + recordSize); });
+    WindowStore data(file, dataStart);
+    PackData(entry, source, method, data);
+    if (entry.method == kMethodStored)
+        source.CopyTo(0, entry.info.size, file, dataStart);
+    file.Write(m_tail, MakeLocalHeader(entry));
+    entry.record = MakeDirectoryRecord(entry, entry.start - m_origin);
+
+    m_tail = entry.end = dataStart + entry.packedSize;
+    m_directorySize += entry.record.size();
+    m_unsavedData += entry.end - entry.start;
+    m_isUnsaved = true;
     if (!entry.info.name.empty())
         m_names.Claim(entry.info.directory, entry.info.name);
     m_entries.push_back(std::move(entry));
@@ -100,25 +175,67 @@ std::wstring ZipArchive::StoredNameFor(const ZipEntryInfo& info) const
     return info.name.empty() && !name.empty() ? name : name + WidenNewName(info.name);
 }
 
-void ZipArchive::Delete(ByteStore& file, size_t index)
+void ZipArchive::Delete(ByteStore& file, size_t index, bool save)
 {
     const ZipEntry& doomed = m_entries[index];
-    Change change;
-    change.entryCount = m_entries.size() - 1;
-    change.directory.reserve(m_directory.size());
-    for (const ZipEntry& entry : m_entries) {
-        if (&entry != &doomed)
-            Append(change.directory, entry.record);
+    if (!save || m_isUnsaved) {
+        m_isUnsaved = true;
+    } else {
+        Change change;
+        change.entryCount = m_entries.size() - 1;
+        change.directory.reserve(m_directory.size());
+        for (const ZipEntry& entry : m_entries) {
+            if (&entry != &doomed)
+                Append(change.directory, entry.record);
+        }
+        Commit(file, std::move(change));
     }
-    Commit(file, std::move(change));
 
+    m_directorySize -= doomed.record.size();
     m_names.Release(doomed.info.directory, doomed.info.name);
     m_entries.erase(m_entries.begin() + index);
+    if (save)
+        Save(file);
+}
+
+void ZipArchive::Save(ByteStore& file)
+{
+    if (!m_isUnsaved)
+        return;
+    Bytes directory;
+    directory.reserve(static_cast<size_t>(m_directorySize));
+    for (const ZipEntry& entry : m_entries)
+        Append(directory, entry.record);
+    const auto end = EndRecord(m_tail, directory.size(), m_entries.size());
+    const uint64_t newSize = m_tail + directory.size() + end.size();
+
+    Unsettled([&] {
+        MakeRoom(file, newSize, 0);
+        file.Write(m_tail, directory);
+        file.Write(newSize - end.size(), end);
+        file.Resize(newSize);
+    });
+    m_directory = std::move(directory);
+    m_directoryStart = m_tail;
+    m_fileSize = newSize;
+    m_savedCount = m_entries.size();
+    m_unsavedData = 0;
+    m_isUnsaved = false;
+}
+
+void ZipArchive::MakeRoom(ByteStore& file, uint64_t end, uint64_t slack)
+{
+    if (m_directoryStart >= end && m_directoryStart > m_tail)
+        return;
+    const uint64_t endRecordStart = SectorAfter(std::max(end, m_fileSize) + slack + m_directory.size());
+    ParkDirectory(file, endRecordStart);
+    m_directoryStart = endRecordStart - m_directory.size();
+    m_fileSize = endRecordStart + kEndRecordSize + m_trailer.size();
 }
 
 ZipArchive ZipArchive::Pack(ByteStore& file, ByteStore& target) const
 {
-    RequireIntact(!m_entriesOverlap && IsCurrent(file));
+    RequireIntact(!m_entriesOverlap && !m_isUnsaved && IsCurrent(file));
     ZipArchive packed = *this;
     std::vector<ZipEntry*> firstToLast;
     for (ZipEntry& entry : packed.m_entries)
@@ -141,8 +258,10 @@ ZipArchive ZipArchive::Pack(ByteStore& file, ByteStore& target) const
     const auto end = EndRecord(at, m_directory.size(), m_entries.size());
     target.Write(at, packed.m_directory);
     target.Write(at + m_directory.size(), end);
-    packed.m_directoryStart = at;
+    packed.m_directoryStart = packed.m_tail = at;
     packed.m_fileSize = at + m_directory.size() + end.size();
+    packed.m_savedCount = packed.m_entries.size();
+    packed.m_directorySize = packed.m_directory.size();
     return packed;
 }
 
@@ -158,13 +277,11 @@ Bytes ZipArchive::EndRecord(uint64_t directoryStart, uint64_t directorySize, siz
 void ZipArchive::Commit(ByteStore& file, Change change)
 {
     RequireIntact(!m_entriesOverlap && IsCurrent(file));
-    const uint64_t dataStart = m_directoryStart + change.header.size();
+    const uint64_t dataStart = m_tail + change.header.size();
     const uint64_t directoryStart = dataStart + change.dataSize;
     const auto end = EndRecord(directoryStart, change.directory.size(), change.entryCount);
     const uint64_t newSize = directoryStart + change.directory.size() + end.size();
-    // Within one sector, the parked end record is written whole or not at all.
-    const uint64_t parkedEnd =
-        (std::max(newSize, m_fileSize) + m_directory.size()) / kSectorSize * kSectorSize + kSectorSize;
+    const uint64_t parkedEnd = SectorAfter(std::max(newSize, m_fileSize) + m_directory.size());
     const uint64_t oldEnd = m_directoryStart + m_directory.size();
     const auto oldEndRecords =
         file.ReadBlock(oldEnd, static_cast<size_t>(std::clamp(newSize, oldEnd, m_fileSize) - oldEnd));
@@ -191,9 +308,11 @@ void ZipArchive::Commit(ByteStore& file, Change change)
         });
         throw;
     }
+    m_directorySize = change.directory.size();
     m_directory = std::move(change.directory);
-    m_directoryStart = directoryStart;
+    m_directoryStart = m_tail = directoryStart;
     m_fileSize = newSize;
+    m_savedCount = change.entryCount;
 }
 
 // A long write can be cut short, and would leave a file without an end record. So the end record goes first, for now
@@ -201,7 +320,7 @@ void ZipArchive::Commit(ByteStore& file, Change change)
 void ZipArchive::ParkDirectory(ByteStore& file, uint64_t endRecordStart) const
 {
     const uint64_t parkedStart = endRecordStart - m_directory.size();
-    file.Write(endRecordStart, EndRecord(m_directoryStart, endRecordStart - m_directoryStart, m_entries.size()));
+    file.Write(endRecordStart, EndRecord(m_directoryStart, endRecordStart - m_directoryStart, m_savedCount));
     file.Write(parkedStart, m_directory);
-    file.Write(endRecordStart, EndRecord(parkedStart, m_directory.size(), m_entries.size()));
+    file.Write(endRecordStart, EndRecord(parkedStart, m_directory.size(), m_savedCount));
 }

@@ -239,6 +239,34 @@ TEST_F(Sweep, MoveIntoAnArchive)
     EXPECT_EQ(Linux("for each in kept/*; do unzip -tqq $each; done"), "");
 }
 
+// Entries that wait for the archive's directory are lost when everything fails from some call on, as after a kill;
+// their sources must stay.
+TEST_F(Sweep, PackWithRemovalLosesNoSourceWhenAllFailsFromSomeCallOn)
+{
+    WriteTree("old", kOldTargets);
+    Linux("zip -qj old.zip old/* && mv old.zip template");
+    const Scenario packing = Copying("to\\a.zip", "to\\a.zip", {.overwrite = {.ask = false}, .removeSource = true});
+    for (unsigned failing = 1; !HasFailure(); ++failing) {
+        SCOPED_TRACE("failing from call " + std::to_string(failing));
+        packing.prepare();
+        unsigned calls = 0;
+        {
+            FailingFiles layer([&](FileCall call, const std::string&) {
+                return call != FileCall::Delete && call != FileCall::List && ++calls >= failing;
+            });
+            packing.operate();
+        }
+        Told();
+        const bool isDone = packing.check();
+        if (calls < failing) {
+            EXPECT_TRUE(isDone);
+            EXPECT_GT(failing, 10u);
+            break;
+        }
+    }
+    EXPECT_EQ(Linux("for each in kept/*; do unzip -tqq $each; done"), "");
+}
+
 TEST_F(Sweep, MoveIntoADiskImage)
 {
     WriteTree("old", kOldTargets);

@@ -86,6 +86,35 @@ TEST(ZipArchive, KilledAtAnyWriteItKeepsEveryEarlierEntry)
               "");
 }
 
+TEST(ZipArchive, KilledWhileItsDirectoryWaitsItKeepsEverySavedEntry)
+{
+    const Bytes before = MakeArchiveWithLongDirectory();
+    int kills = 0;
+    for (int good = 0;; ++good) {
+        FaultyStore file(before, good, FaultyStore::Fault::Forever);
+        ZipArchive archive(file);
+        size_t saved = archive.Entries().size();
+        const DWORD error = CatchStoreError([&] {
+            for (int i = 0; i < 40; ++i) {
+                const std::string data = RandomBytes(5'000);
+                MemoryStore source(Bytes(data.begin(), data.end())), spool;
+                archive.Add(file, {.name = "added" + std::to_string(i)}, source, ZipMethod::Normal, spool, false);
+                if (archive.IsSaved())
+                    saved = archive.Entries().size();
+            }
+            archive.Save(file);
+            saved = archive.Entries().size();
+        });
+        MemoryStore left(file.Contents());
+        EXPECT_GE(ZipArchive(left).Entries().size(), saved);
+        if (error == ERROR_SUCCESS)
+            break;
+        WriteTestFile("killed" + std::to_string(++kills), AsText(file.Contents()));
+    }
+    EXPECT_GT(kills, 20);
+    EXPECT_EQ(Linux("for f in killed*; do unzip -tqq $f; done"), "");
+}
+
 TEST(ZipArchive, SurvivesDamage)
 {
     Linux("mkdir -p in/dir/sub; cd in; seq 300 >dir/numbers; echo short >dir/sub/ü; : >empty;"

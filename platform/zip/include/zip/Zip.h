@@ -53,6 +53,11 @@ YK_ZIP_API bool ZipLooksUnchanged(ZipHandle handle);
 YK_ZIP_API DWORD ZipGetAllFileInfo(ZipHandle handle, size_t index, ZipEntryInfo* info);
 /// Writes the entry's data to a file, which is removed again when they prove to be damaged.
 YK_ZIP_API DWORD ZipExtractFile(ZipHandle handle, size_t index, const char* targetPath);
+/// Writes the entry's data to a store, which has them in part when they prove to be damaged.
+YK_ZIP_API DWORD ZipExtractData(ZipHandle handle, size_t index, ByteStore* target);
+/// Adds data as the last entry, with the present local time and the archive attribute.
+YK_ZIP_API DWORD ZipAddData(ZipHandle handle, ByteStore* source, const char* directory, const char* name,
+                            ZipMethod method);
 /// Adds an open file as the last entry, with the file's local time and the archive attribute. With a null source and an
 /// empty name it adds the entry of `directory` itself.
 YK_ZIP_API DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* directory, const char* name,
@@ -61,3 +66,13 @@ YK_ZIP_API DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* dir
 YK_ZIP_API DWORD ZipDeleteFile(ZipHandle handle, size_t index);
 /// Rewrites the archive without the data of deleted entries, and releases the file. Does nothing when there are none.
 YK_ZIP_API DWORD ZipPack(ZipHandle handle);
+
+/// While saving is deferred, ZipAddFile and ZipDeleteFile leave the archive's directory as it is in the file until the
+/// data added since it was last written are as large as the directory. Then, or at ZipSave, ZipPack and ZipClose, it
+/// is written for all entries. Until then the file holds the entries of its last directory, whatever happens.
+YK_ZIP_API void ZipDeferSaving(ZipHandle handle, bool defer);
+/// Writes the directory if it waits. ERROR_FILE_INVALID: the file was changed by somebody else meanwhile, and what
+/// waited is lost.
+YK_ZIP_API DWORD ZipSave(ZipHandle handle);
+/// Whether the file lacks changes that were made through the handle.
+YK_ZIP_API bool ZipHasUnsaved(ZipHandle handle);

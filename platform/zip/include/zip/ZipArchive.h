@@ -26,14 +26,23 @@ public:
     static void WriteEmpty(ByteStore& file);
 
     const std::vector<ZipEntry>& Entries() const { return m_entries; }
-    /// False when the store no longer ends in the directory that this object remembers.
-    bool IsCurrent(ByteStore& file) const;
+    /// False when the store no longer ends in the directory that this object remembers. Unless `thorough`, only the
+    /// size and the directory's last bytes with all that follows them are compared.
+    bool IsCurrent(ByteStore& file, bool thorough = true) const;
     void Extract(ByteStore& file, size_t index, ByteStore& target) const;
 
     /// Adds `source` under the name, time and attributes of `info`. `spool` is an empty store for the deflated data.
-    void Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipMethod method, ByteStore& spool);
-    /// Rewrites the directory only: the entry's data stay in the file until it is packed.
-    void Delete(ByteStore& file, size_t index);
+    /// Without `save` the directory waits (see Save): the data go straight into the file, and `spool` is not used.
+    void Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipMethod method, ByteStore& spool,
+             bool save = true);
+    /// Rewrites the directory only: the entry's data stay in the file until it is packed. Without `save` the
+    /// directory waits.
+    void Delete(ByteStore& file, size_t index, bool save = true);
+    /// Writes the directory of the entries as they are now, unless the file has it already. Until then the file
+    /// keeps the directory that it had, a copy of which is parked beyond the data that were added meanwhile. An add
+    /// that waits writes the directory itself once the data added since it was written are at least as large.
+    void Save(ByteStore& file);
+    bool IsSaved() const { return !m_isUnsaved; }
     /// Copies the archive without dead data into the empty store `target` and answers the object for that copy.
     ZipArchive Pack(ByteStore& file, ByteStore& target) const;
 
@@ -53,15 +62,27 @@ private:
     Bytes EndRecord(uint64_t directoryStart, uint64_t directorySize, size_t entryCount) const;
     void Commit(ByteStore& file, Change change);
     void ParkDirectory(ByteStore& file, uint64_t endRecordStart) const;
+    /// Parks the directory beyond `end`, unless it lies there already, and `slack` bytes further.
+    void MakeRoom(ByteStore& file, uint64_t end, uint64_t slack);
+    void AppendEntry(ByteStore& file, ZipEntry entry, ByteStore& source, ZipMethod method);
+    /// Runs a change of the file while its directory waits. One that fails where the file's own directory is
+    /// written leaves this object's idea of the file wrong, so that it has to be read again.
+    template <typename Action>
+    void Unsettled(Action action);
 
     std::vector<ZipEntry> m_entries;
     UniqueNames m_names;
     Bytes m_directory;
     Bytes m_trailer; ///< the comment and whatever follows it
     uint16_t m_commentSize = 0;
-    uint64_t m_origin = 0;     ///< the file offset from which the archive counts its own offsets
-    uint64_t m_prefixSize = 0; ///< bytes in front of the first entry
-    uint64_t m_directoryStart = 0;
+    uint64_t m_origin = 0;         ///< the file offset from which the archive counts its own offsets
+    uint64_t m_prefixSize = 0;     ///< bytes in front of the first entry
+    uint64_t m_directoryStart = 0; ///< where the file has the directory that it goes by
     uint64_t m_fileSize = 0;
+    uint64_t m_tail = 0;          ///< where the data of the next entry go
+    size_t m_savedCount = 0;      ///< the entries of the directory in the file
+    uint64_t m_directorySize = 0; ///< of the directory of all entries
+    uint64_t m_unsavedData = 0;   ///< added since the directory was last written
+    bool m_isUnsaved = false;
     bool m_entriesOverlap = false;
 };
