@@ -36,6 +36,7 @@ const MessageMap& CColorPopupDlg::GetMessageMap() const
                                       .On<WM_MOUSEMOVE>(&CColorPopupDlg::OnMouseMove)
                                       .On<WM_LBUTTONUP>(&CColorPopupDlg::OnLButtonUp)
                                       .On<WM_ACTIVATE>(&CColorPopupDlg::OnActivate)
+                                      .On<WM_SETFOCUS>(&CColorPopupDlg::OnSetFocus)
                                       .Command(IDC_OTHER_COLORS, &CColorPopupDlg::OnOtherColors);
     return map;
 }
@@ -118,6 +119,29 @@ void CColorPopupDlg::Hover(std::optional<int> cell)
         m_hovered = cell;
         Invalidate(false);
     }
+    PlaceFocus();
+}
+
+/// The framed cell holds the keyboard focus, so that it alone shows it; without one the button holds it.
+void CColorPopupDlg::PlaceFocus() const
+{
+    const HWND focus = ::GetFocus();
+    if (!focus || (focus != m_hWnd && ::GetParent(focus) != m_hWnd))
+        return;
+    const WindowRef other = GetDlgItem(IDC_OTHER_COLORS);
+    // Enter takes the framed cell, so the button must not look as if it would press it.
+    other.SendMessage(BM_SETSTYLE, m_hovered ? BS_PUSHBUTTON : BS_DEFPUSHBUTTON, TRUE);
+    if (m_hovered && focus != m_hWnd)
+        SetFocus();
+    else if (!m_hovered && focus == m_hWnd)
+        other.SetFocus();
+}
+
+void CColorPopupDlg::OnSetFocus()
+{
+    // A dialog hands its focus on to a control; while a cell is framed the popup keeps it itself.
+    if (!m_hovered)
+        Default();
 }
 
 void CColorPopupDlg::OnMouseMove(UINT, CPoint point)
@@ -164,10 +188,6 @@ void CColorPopupDlg::MoveByKey(UINT key)
             cell = column * kRows + row + 1;
     }
     Hover(cell);
-    // The button keeps the focus, since the dialog hands its own on to it; the focus that a user sees is the cell's.
-    const WindowRef other = GetDlgItem(IDC_OTHER_COLORS);
-    other.SendMessage(WM_UPDATEUISTATE, MAKEWPARAM(cell ? UIS_SET : UIS_CLEAR, UISF_HIDEFOCUS));
-    other.Invalidate();
 }
 
 void CColorPopupDlg::OnLButtonUp(UINT, CPoint point)

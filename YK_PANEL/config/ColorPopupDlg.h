@@ -24,6 +24,7 @@ private:
     void DrawCell(const CDC& dc, int index) const;
     void Choose(COLORREF color);
     void Hover(std::optional<int> cell);
+    void PlaceFocus() const;
     void MoveByKey(UINT key);
 
     void OnPaint();
@@ -31,6 +32,7 @@ private:
     void OnLButtonUp(UINT keys, CPoint point);
     void OnOtherColors();
     void OnActivate(UINT state, HWND other, bool minimized);
+    void OnSetFocus();
 
     std::function<void(COLORREF)> m_onChoice;
     int m_cellSize = 0;

@@ -24,13 +24,19 @@ const char* NullIfEmpty(const CString& text)
     return text.IsEmpty() ? nullptr : text.GetString();
 }
 
-/// Gives the dialog's default button the text that `lCustData` points to.
-UINT_PTR CALLBACK RenameOkButton(HWND child, UINT message, WPARAM, LPARAM lParam)
+/// Centres the dialog over its owner, as every other dialog is: left to itself the system puts it on the owner's top
+/// left corner, over the caption and the first lines of what the owner shows. Gives the default button the text that
+/// `lCustData` points to, if any.
+UINT_PTR CALLBACK PlaceFileDialog(HWND child, UINT message, WPARAM, LPARAM lParam)
 {
-    if (message == WM_INITDIALOG)
+    if (message == WM_INITDIALOG) {
         SetWindowLongPtr(child, DWLP_USER, reinterpret_cast<const OPENFILENAME*>(lParam)->lCustData);
-    else if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE)
-        SendMessage(GetParent(child), CDM_SETCONTROLTEXT, IDOK, GetWindowLongPtr(child, DWLP_USER));
+    } else if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == CDN_INITDONE) {
+        const HWND dialog = GetParent(child);
+        WindowRef(dialog).CenterWindow();
+        if (const LONG_PTR okText = GetWindowLongPtr(child, DWLP_USER))
+            SendMessage(dialog, CDM_SETCONTROLTEXT, IDOK, okText);
+    }
     return 0;
 }
 
@@ -52,13 +58,11 @@ std::optional<CString> PromptFile(const FilePrompt& prompt, decltype(&::GetOpenF
                          .nMaxFile = sizeof path,
                          .lpstrInitialDir = directory,
                          .lpstrTitle = NullIfEmpty(prompt.title),
-                         .Flags = prompt.flags | flags | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR,
-                         .lpstrDefExt = NullIfEmpty(extension)};
-    if (!prompt.okText.IsEmpty()) {
-        request.Flags |= OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
-        request.lCustData = reinterpret_cast<LPARAM>(prompt.okText.GetString());
-        request.lpfnHook = RenameOkButton;
-    }
+                         .Flags = prompt.flags | flags | OFN_HIDEREADONLY | OFN_PATHMUSTEXIST | OFN_NOCHANGEDIR |
+                                  OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING,
+                         .lpstrDefExt = NullIfEmpty(extension),
+                         .lCustData = reinterpret_cast<LPARAM>(NullIfEmpty(prompt.okText)),
+                         .lpfnHook = PlaceFileDialog};
     BOOL answer = show(&request);
     if (!answer && ::CommDlgExtendedError() == FNERR_INVALIDFILENAME) {
         // The dialog does not even open on a suggestion that is no valid name.

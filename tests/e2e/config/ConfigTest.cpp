@@ -68,12 +68,22 @@ protected:
         ASSERT_SOON(popup.IsVisible());
         const int cell = CRect(popup.Rect()).Width() / 4;
         if (closeWith == IDOK) {
-            // The keys walk the cells, and past the last row to the button, with a frame on the cell.
+            // The keys walk the cells, and past the last row to the button. A framed cell holds the focus, so the
+            // button shows no dotted frame of its own then.
+            const Window other = popup.Item(IDC_OTHER_COLORS);
+            const auto showsFocusFrame = [&] {
+                const std::vector<COLORREF> row = ColorsIn(other, {4, 3, CRect(other.Rect()).Width() - 4, 4});
+                return std::ranges::any_of(row, [](COLORREF color) { return GetGValue(color) < 0x40; });
+            };
             PressAndWaitForFocus("Up Down", IDC_OTHER_COLORS);
+            EXPECT_TRUE(showsFocusFrame());
             PressKeys("Down");
+            EXPECT_SOON(FocusedWindow() == popup);
             EXPECT_SOON_EQ(ColorAt(popup, {cell / 2, 1}), RGB(255, 255, 255));
+            EXPECT_FALSE(showsFocusFrame());
+            PressKeys("Down");
             Screenshot("ColorPopupByKeys", popup);
-            PressKeys("Down Enter");
+            PressKeys("Enter");
         } else {
             ClickAt(popup, {cell / 2, cell + cell / 2});
         }

@@ -1,7 +1,9 @@
+#include "resources/Commands.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/Input.h"
 #include "support/Program.h"
+#include "support/Screenshot.h"
 #include "support/Wait.h"
 
 #include <gmock/gmock.h>
@@ -42,6 +44,41 @@ TEST(Editor, LeavingTheHexViewOffersToSave)
     PressKeys("Esc");
     EXPECT_SOON(!editor.Exists());
     EXPECT_EQ(ReadTestFile("data.bin"), "\0\xFF\1\2"s);
+}
+
+TEST(Editor, TheFileDialogsLeaveTheCaptionAndTheTextInSight)
+{
+    WriteTestFile("another.txt", "another text\n");
+    WriteTestFile("notes.txt", "one line of text\ntwo\n");
+    const Program yk("yk.exe");
+    const Window editor = EditLastFile(yk);
+    const Window frame = GetParent(editor);
+    const RECT caption = frame.Item(ID_VIEW_TITLE_BAR).Rect();
+    const RECT view = editor.Rect();
+    // The name in the caption and the start of the first two lines.
+    const RECT mustShow{caption.left, caption.top, view.left + 300, view.top + 32};
+
+    for (const auto& [keys, title] : {std::pair{"Ctrl+Shift+S", "Save As"}, {"Ctrl+O", "Open"}}) {
+        PressKeys(keys);
+        const Window dialog = WaitForWindow(title);
+        RECT covered;
+        const RECT shown = dialog.Rect();
+        EXPECT_FALSE(IntersectRect(&covered, &shown, &mustShow)) << title;
+        EXPECT_EQ(frame.Text(), "notes.txt");
+        EXPECT_THAT(editor.Text(), testing::HasSubstr("one line of text"));
+        Screenshot("editor-"s + title, yk.MainWindow());
+        PressKeys("Esc");
+        EXPECT_SOON(!dialog.Exists());
+        EXPECT_THAT(editor.Text(), testing::HasSubstr("one line of text"));
+    }
+
+    PressKeys("Ctrl+O");
+    const Window open = WaitForWindow("Open");
+    TypeText("another.txt");
+    PressKeys("Enter");
+    EXPECT_SOON(!open.Exists());
+    EXPECT_SOON(frame.Text() == "another.txt");
+    EXPECT_THAT(editor.Text(), testing::HasSubstr("another text"));
 }
 
 } // namespace
