@@ -34,7 +34,7 @@ bool CSchedEngine::StartEngine(bool isFirstStartupOfDay)
     m_threads.push_back(m_environment.BeginThread([this] { ReminderThreadProc(); }));
     m_threads.push_back(m_environment.BeginThread([this] { SchedulerThreadProc(); }));
     if (std::ranges::any_of(m_threads, std::logical_not())) {
-        lock.unlock();
+        lock.reset();
         StopEngine();
         return false;
     }
