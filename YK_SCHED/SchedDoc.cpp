@@ -26,13 +26,17 @@ const MessageMap& CSchedDoc::GetMessageMap() const
             .Command(ID_FILE_NEW, [](CSchedDoc& doc) { doc.NewTask(kNever); })
             .Command(ID_CUSTOMIZE, &CSchedDoc::OnCustomize)
             .Command(ID_REFRESH, &CSchedDoc::OnRefresh)
-            .Command(ID_SUSPEND, [](CSchedDoc& doc) { doc.SetSuspended(true); })
-            .Update(ID_SUSPEND,
-                    [](CSchedDoc& doc, CCmdUI& ui) { ui.Enable(doc.m_engine.GetState() == EngineState::Running); })
-            .Command(ID_RESUME, [](CSchedDoc& doc) { doc.SetSuspended(false); })
-            .Update(ID_RESUME, [](CSchedDoc& doc, CCmdUI& ui) { ui.Enable(doc.IsSuspended()); })
-            .Command(ID_SUSPEND_RESUME, [](CSchedDoc& doc) { doc.SetSuspended(!doc.IsSuspended()); })
-            .Update(ID_SUSPEND_RESUME, [](CSchedDoc& doc, CCmdUI& ui) { ui.SetCheck(doc.IsSuspended()); })
+            .Command(ID_SUSPEND, [](CSchedDoc& doc) { doc.SetEngineState(EngineState::Suspended); })
+            .Update(ID_SUSPEND, [](CSchedDoc& doc, CCmdUI& ui) { ui.Enable(doc.IsEngineState(EngineState::Running)); })
+            .Command(ID_RESUME, [](CSchedDoc& doc) { doc.SetEngineState(EngineState::Running); })
+            .Update(ID_RESUME, [](CSchedDoc& doc, CCmdUI& ui) { ui.Enable(doc.IsEngineState(EngineState::Suspended)); })
+            .Command(ID_SUSPEND_RESUME,
+                     [](CSchedDoc& doc) {
+                         doc.SetEngineState(doc.IsEngineState(EngineState::Suspended) ? EngineState::Running
+                                                                                      : EngineState::Suspended);
+                     })
+            .Update(ID_SUSPEND_RESUME,
+                    [](CSchedDoc& doc, CCmdUI& ui) { ui.SetCheck(doc.IsEngineState(EngineState::Suspended)); })
             .Command(ID_VIEW_GRID, &CSchedDoc::OnGrid)
             .Update(ID_VIEW_GRID, &CSchedDoc::OnUpdateGrid)
             .Command(ID_CHIME, [](CSchedDoc& doc) { doc.m_tray.HourlyChime(); })
@@ -122,10 +126,10 @@ void CSchedDoc::OnRefresh()
     UpdateAllViews();
 }
 
-void CSchedDoc::SetSuspended(bool suspended)
+void CSchedDoc::SetEngineState(EngineState state)
 {
-    m_engine.SetSuspended(suspended);
-    m_tray.SetSuspended(IsSuspended());
+    m_engine.SetEngineState(state);
+    m_tray.SetSuspended(IsEngineState(EngineState::Suspended));
 }
 
 void CSchedDoc::OnCustomize()
@@ -152,14 +156,14 @@ void CSchedDoc::OnUpdateGrid(CCmdUI& ui)
 bool CSchedDoc::RunEndOfSessionTasks()
 {
     const bool stillRunning = m_engine.RunEndOfSessionTasks();
-    m_tray.SetSuspended(IsSuspended());
+    m_tray.SetSuspended(IsEngineState(EngineState::Suspended));
     return stillRunning;
 }
 
 void CSchedDoc::ResumeSession()
 {
     m_engine.ResumeSession();
-    m_tray.SetSuspended(IsSuspended());
+    m_tray.SetSuspended(IsEngineState(EngineState::Suspended));
 }
 
 SchedTime CSchedDoc::GetShownDate() const

@@ -89,8 +89,9 @@ private:
     void UpdateTaskIcon(const TaskPtr& task);
     int FindTaskImage(CSchedTask& task);
 
-    bool IsSuspended() const { return m_engine.GetState() == EngineState::Suspended; }
-    void SetSuspended(bool suspended);
+    bool IsEngineState(EngineState state) const { return m_engine.IsEngineState(state); }
+    /// Switches between Running and Suspended, and shows it in the tray.
+    void SetEngineState(EngineState state);
     void OnCustomize();
     void ReportUnsavedTasks();
     void OnGrid();

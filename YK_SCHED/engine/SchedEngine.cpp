@@ -34,7 +34,7 @@ bool CSchedEngine::StartEngine(bool isFirstStartupOfDay)
     m_threads.push_back(m_environment.BeginThread([this] { ReminderThreadProc(); }));
     m_threads.push_back(m_environment.BeginThread([this] { SchedulerThreadProc(); }));
     if (std::ranges::any_of(m_threads, std::logical_not())) {
-        lock.unlock();
+        lock.reset();
         StopEngine();
         return false;
     }
@@ -63,11 +63,14 @@ void CSchedEngine::StopEngine()
     m_state = EngineState::Stopped;
 }
 
-void CSchedEngine::SetSuspended(bool suspended)
+void CSchedEngine::SetEngineState(EngineState state)
 {
+    const auto isSwitchable = [](EngineState each) {
+        return each == EngineState::Running || each == EngineState::Suspended;
+    };
     const auto lock = m_schedule.Lock();
-    if (m_state == EngineState::Running || m_state == EngineState::Suspended)
-        m_state = suspended ? EngineState::Suspended : EngineState::Running;
+    if (isSwitchable(m_state) && isSwitchable(state))
+        m_state = state;
 }
 
 void CSchedEngine::SchedulerThreadProc()
@@ -124,7 +127,7 @@ bool CSchedEngine::RunEndOfSessionTasks()
     {
         const auto lock = m_schedule.Lock();
         m_suspendedForSession |= m_state == EngineState::Running;
-        SetSuspended(true);
+        SetEngineState(EngineState::Suspended);
         m_endOfSessionRefused = false;
         if (std::exchange(m_endOfSessionTasksLaunched, true))
             return false;
@@ -159,7 +162,7 @@ void CSchedEngine::ResumeSession()
         }
     }
     if (std::exchange(m_suspendedForSession, false))
-        SetSuspended(false);
+        SetEngineState(EngineState::Running);
 }
 
 void CSchedEngine::PostRefresh()

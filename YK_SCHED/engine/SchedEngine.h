@@ -21,9 +21,10 @@ public:
     /// Takes open boxes away, stops waiting for programs (they go on running) and joins every thread.
     void StopEngine();
 
-    EngineState GetState() const { return m_state; }
-    /// Switches between Running and Suspended; does nothing in the other states.
-    void SetSuspended(bool suspended);
+    bool IsEngineState(EngineState state) const { return m_state == state; }
+    /// Switches between Running and Suspended. The other states are those of the start and the stop, which the engine
+    /// takes by itself: in them, and towards them, this does nothing.
+    void SetEngineState(EngineState state);
 
     /// What the minute scheduler does each minute: launches what is due, and has the reminders looked at.
     void RunPass();

@@ -3,6 +3,7 @@
 #include "framework/Path.h"
 #include "framework/RegKey.h"
 #include "model/CommandLine.h"
+#include "model/SchedStore.h"
 
 namespace {
 
@@ -16,5 +17,5 @@ bool SetAutostart(bool on)
     const CRegKey key = CRegKey::Create(HKEY_CURRENT_USER, kRunKey);
     if (!on)
         return key.DeleteValue(kRunValue);
-    return key.WriteString(kRunValue, QuotePath(ProgramPath()) + ' ' + kHideSwitch);
+    return WriteRegString(key, kRunValue, QuotePath(ProgramPath()) + ' ' + kHideSwitch);
 }

@@ -20,15 +20,15 @@ bool WriteWord(const CRegKey& key, const char* name, std::uint32_t value)
 {
     Bytes bytes;
     ByteWriter(bytes).WriteU32(value);
-    return key.WriteBinary(name, bytes);
-}
-
-UniqueKernelObject OpenSystemSemaphore(const CString& name, bool on)
-{
-    return UniqueKernelObject(CreateSemaphoreA(nullptr, on ? 1 : 0, kMaxCount, name));
+    return WriteRegBinary(key, name, bytes);
 }
 
 } // namespace
+
+UniqueKernelObject CSchedSemaphore::CreateHandle(const CString& name, bool on)
+{
+    return UniqueKernelObject(CreateSemaphoreA(nullptr, on ? 1 : 0, kMaxCount, name));
+}
 
 CSchedSemaphore::~CSchedSemaphore()
 {
@@ -37,15 +37,15 @@ CSchedSemaphore::~CSchedSemaphore()
 
 bool CSchedSemaphore::Load(CRegKey key)
 {
-    const auto name = key.ReadString(kNameValue);
-    const auto description = key.ReadString(kDescriptionValue);
+    const auto name = ReadRegString(key, kNameValue);
+    const auto description = ReadRegString(key, kDescriptionValue);
     const auto id = ReadWord(key, kIdValue);
     const auto state = ReadWord(key, kStateValue);
     if (!name || !description || !id || !state)
         return false;
 
     const std::scoped_lock lock(m_mutex);
-    m_handle = OpenSystemSemaphore(*name, *state != 0);
+    m_handle = CreateHandle(*name, *state != 0);
     if (!m_handle)
         return false;
     m_id = *id;
@@ -66,9 +66,9 @@ bool CSchedSemaphore::Create(const CString& description, bool on, const char* ex
     const CString keyName = MakeSemaphoreKeyName(m_id);
     m_key = CRegKey::Create(section.Get(), keyName);
     m_externalName = externalName ? CString(externalName) : keyName;
-    m_handle = OpenSystemSemaphore(m_externalName, on);
+    m_handle = CreateHandle(m_externalName, on);
     if (m_handle && WriteWord(m_key, kIdValue, m_id) && SetDescription(description) &&
-        m_key.WriteString(kNameValue, m_externalName) && SaveState())
+        WriteRegString(m_key, kNameValue, m_externalName) && SaveState())
         return true;
     DeleteKey();
     return false;
@@ -119,8 +119,8 @@ bool CSchedSemaphore::SetExternalName(const CString& name)
 {
     const std::scoped_lock lock(m_mutex);
     const bool on = IsOn();
-    UniqueKernelObject handle = OpenSystemSemaphore(name, on);
-    if (!handle || !m_key.WriteString(kNameValue, name))
+    UniqueKernelObject handle = CreateHandle(name, on);
+    if (!handle || !WriteRegString(m_key, kNameValue, name))
         return false;
     m_handle = std::move(handle);
     m_externalName = name;
@@ -138,7 +138,7 @@ CString CSchedSemaphore::GetDescription() const
 bool CSchedSemaphore::SetDescription(const CString& description)
 {
     const std::scoped_lock lock(m_mutex);
-    if (!m_key.WriteString(kDescriptionValue, description))
+    if (!WriteRegString(m_key, kDescriptionValue, description))
         return false;
     m_description = description;
     return true;

@@ -31,6 +31,8 @@ public:
     bool SetDescription(const CString& description);
 
 private:
+    /// Makes the system semaphore of the name in the state, or opens it if another program has made it.
+    static UniqueKernelObject CreateHandle(const CString& name, bool on);
     bool TakeOne() const;
     bool SaveState() const;
 

@@ -34,7 +34,7 @@ bool CSchedSettings::Save() const
     Bytes bytes;
     ByteWriter writer(bytes);
     VisitWords(*this, [&](const auto& field) { writer.Write(field.load()); });
-    return GetTasksSectionKey().WriteBinary(kSettingsValue, bytes);
+    return WriteRegBinary(GetTasksSectionKey(), kSettingsValue, bytes);
 }
 
 bool CSchedSettings::SetDaylight(int sunrise, int sunset)

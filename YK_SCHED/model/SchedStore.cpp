@@ -44,8 +44,23 @@ std::uint32_t FindFreeId(const CRegKey& section, CString (*makeKeyName)(std::uin
     return 0;
 }
 
+std::optional<CString> ReadRegString(const CRegKey& key, const char* name)
+{
+    return key.ReadString(name);
+}
+
+bool WriteRegString(const CRegKey& key, const char* name, const char* text)
+{
+    return key.WriteString(name, text);
+}
+
 std::optional<Bytes> ReadRegBinary(const CRegKey& key, const char* name, std::size_t size)
 {
     std::optional<Bytes> bytes = key.ReadBinary(name);
     return bytes && bytes->size() == size ? bytes : std::nullopt;
+}
+
+bool WriteRegBinary(const CRegKey& key, const char* name, ByteSpan bytes)
+{
+    return key.WriteBinary(name, bytes);
 }

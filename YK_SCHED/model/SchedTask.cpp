@@ -41,9 +41,9 @@ bool CSchedTask::Load(CRegKey key)
 {
     const auto data = ReadRegBinary(key, kDataValue, TaskData::kStoredSize);
     const auto sets = ReadRegBinary(key, kSetsValue, CSchedSets::kStoredSize);
-    const auto name = key.ReadString(kNameValue);
-    const auto script = key.ReadString(kScriptValue);
-    const auto folder = key.ReadString(kFolderValue);
+    const auto name = ReadRegString(key, kNameValue);
+    const auto script = ReadRegString(key, kScriptValue);
+    const auto folder = ReadRegString(key, kFolderValue);
     if (!data || !sets || !name || !script || !folder)
         return false;
 
@@ -64,9 +64,9 @@ bool CSchedTask::Save()
     const auto lock = Lock();
     if (m_deleted)
         return true;
-    return (m_key || CreateKey()) && m_key.WriteBinary(kDataValue, m_data.Encode()) &&
-           m_key.WriteBinary(kSetsValue, m_sets.Encode()) && m_key.WriteString(kNameValue, m_name) &&
-           m_key.WriteString(kScriptValue, m_script) && m_key.WriteString(kFolderValue, m_folder);
+    return (m_key || CreateKey()) && WriteRegBinary(m_key, kDataValue, m_data.Encode()) &&
+           WriteRegBinary(m_key, kSetsValue, m_sets.Encode()) && WriteRegString(m_key, kNameValue, m_name) &&
+           WriteRegString(m_key, kScriptValue, m_script) && WriteRegString(m_key, kFolderValue, m_folder);
 }
 
 bool CSchedTask::CreateKey()
@@ -86,7 +86,7 @@ bool CSchedTask::CreateKey()
 bool CSchedTask::SaveData() const
 {
     const auto lock = Lock();
-    return !m_key || m_key.WriteBinary(kDataValue, m_data.Encode());
+    return !m_key || WriteRegBinary(m_key, kDataValue, m_data.Encode());
 }
 
 bool CSchedTask::DeleteKey()

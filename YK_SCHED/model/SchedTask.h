@@ -29,13 +29,28 @@ enum TaskImage {
 /// The most that the user may type as a task's description, message, command line or folder.
 constexpr int kMaxTypedLength = 250;
 
+/// Gives a held lock back to its owner.
+template <class Owner>
+struct UnlockOwner {
+    void operator()(const Owner* owner) const { owner->Unlock(); }
+};
+
+/// The lock of a task or of the schedule, held until this goes.
+template <class Owner>
+using HeldLock = std::unique_ptr<const Owner, UnlockOwner<Owner>>;
+
 /// One scheduled program or message.
 ///
 /// Any thread may call any operation: each takes the task's lock. Hold Lock() to make several calls one step, and
 /// never ask for the document lock while holding it.
 class CSchedTask {
 public:
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(m_mutex); }
+    /// Waits for the task's lock. A thread that holds it may take it again.
+    [[nodiscard]] HeldLock<CSchedTask> Lock() const
+    {
+        m_mutex.lock();
+        return HeldLock<CSchedTask>(this);
+    }
 
     /// Copies all that is stored, the id included.
     void Copy(const CSchedTask& other);
@@ -118,6 +133,10 @@ public:
     void SetImageIndex(int index) { Write(m_imageIndex, index); }
 
 private:
+    friend UnlockOwner<CSchedTask>;
+
+    void Unlock() const { m_mutex.unlock(); }
+
     template <class Field>
     Field Read(const Field& field) const
     {

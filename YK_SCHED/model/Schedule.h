@@ -11,7 +11,12 @@
 /// task's lock, and nobody waits for a thread or for the user while holding either.
 class CSchedule {
 public:
-    [[nodiscard]] std::unique_lock<std::recursive_mutex> Lock() const { return std::unique_lock(m_mutex); }
+    /// Waits for the document lock. A thread that holds it may take it again.
+    [[nodiscard]] HeldLock<CSchedule> Lock() const
+    {
+        m_mutex.lock();
+        return HeldLock<CSchedule>(this);
+    }
 
     /// Reads the semaphores and the tasks. Each corrupt key is deleted if `askToDeleteCorrupt` says so.
     void LoadAll(const std::function<bool()>& askToDeleteCorrupt);
@@ -36,6 +41,10 @@ public:
     TaskPtr FindUserOfSound(int sound) const;
 
 private:
+    friend UnlockOwner<CSchedule>;
+
+    void Unlock() const { m_mutex.unlock(); }
+
     mutable std::recursive_mutex m_mutex;
     std::vector<TaskPtr> m_tasks;
     std::vector<SemaphorePtr> m_semaphores;

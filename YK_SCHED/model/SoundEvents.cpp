@@ -3,6 +3,7 @@
 #include "framework/Path.h"
 #include "framework/RegKey.h"
 #include "model/Autostart.h"
+#include "model/SchedStore.h"
 #include "res/SchedIds.h"
 
 #include <mmsystem.h>
@@ -41,7 +42,7 @@ CString GetFileKeyPath(int sound)
 
 bool ReadDefaultValue(const CString& keyPath, CString& text)
 {
-    const std::optional<CString> value = CRegKey::Open(HKEY_CURRENT_USER, keyPath).ReadString(nullptr);
+    const std::optional<CString> value = ReadRegString(CRegKey::Open(HKEY_CURRENT_USER, keyPath), nullptr);
     if (value)
         text = *value;
     return value.has_value();
@@ -49,12 +50,16 @@ bool ReadDefaultValue(const CString& keyPath, CString& text)
 
 bool WriteDefaultValue(const char* keyPath, const char* text)
 {
-    return CRegKey::Create(HKEY_CURRENT_USER, keyPath).WriteString(nullptr, text);
+    return WriteRegString(CRegKey::Create(HKEY_CURRENT_USER, keyPath), nullptr, text);
 }
 
-bool CreateScheme()
+/// The key of the program's events in the sound scheme, made with its label when it is missing.
+CRegKey OpenSchedulerEventsKey()
 {
-    return CRegKey::Open(HKEY_CURRENT_USER, kSchemePath) || WriteDefaultValue(kSchemePath, kSchemeLabel);
+    if (CRegKey key = CRegKey::Open(HKEY_CURRENT_USER, kSchemePath))
+        return key;
+    CRegKey key = CRegKey::Create(HKEY_CURRENT_USER, kSchemePath);
+    return WriteRegString(key, nullptr, kSchemeLabel) ? std::move(key) : CRegKey();
 }
 
 } // namespace
@@ -81,7 +86,7 @@ bool ReadSoundPath(int sound, CString& path)
 
 bool WriteSoundEvent(int sound, const CString& label, const char* path)
 {
-    if (!CreateScheme() || !WriteDefaultValue(GetLabelKeyPath(sound), label))
+    if (!OpenSchedulerEventsKey() || !WriteDefaultValue(GetLabelKeyPath(sound), label))
         return false;
     CString existing;
     if (!path && ReadSoundPath(sound, existing))

@@ -87,7 +87,22 @@ COptionsSheet::COptionsSheet(CSchedDoc& doc)
     AddApplyButton();
 }
 
-bool COptionsSheet::Apply()
+const MessageMap& COptionsSheet::GetMessageMap() const
+{
+    static const MessageMap map =
+        MessageMapFor<COptionsSheet>(CPropertySheet::GetMessageMap()).Command(ID_APPLY_NOW, [](COptionsSheet& sheet) {
+            sheet.OnApplyNow();
+        });
+    return map;
+}
+
+void COptionsSheet::OnOK()
+{
+    if (OnApplyNow())
+        EndDialog(IDOK);
+}
+
+bool COptionsSheet::OnApplyNow()
 {
     if (!CPropertySheet::Apply())
         return false;

@@ -38,9 +38,13 @@ public:
     explicit COptionsSheet(CSchedDoc& doc);
 
 protected:
-    bool Apply() override;
+    const MessageMap& GetMessageMap() const override;
+    void OnOK() override;
 
 private:
+    /// Takes the pages that have been shown, and saves the settings. False keeps the sheet open.
+    bool OnApplyNow();
+
     CSchedDoc& m_doc;
     COptionsView m_display;
     COptionsAlarm m_chimes;

@@ -75,6 +75,12 @@ bool CTimeEdit::ParseTime(CSchedSets& sets) const
     return time && sets.SetField(SchedField::Hour, time->hour) && sets.SetField(SchedField::Minute, time->minute);
 }
 
+bool CTimeEdit::Validate() const
+{
+    CSchedSets sets;
+    return ParseTime(sets);
+}
+
 CWhenDialog::CWhenDialog(UINT templateId, CSchedTask& task, SchedTime opened)
     : CDialog(templateId), m_task(task), m_startTime(FindStartTime(task, opened))
 {
@@ -98,14 +104,19 @@ bool CWhenOnceDlg::OnInitDialog()
     return false;
 }
 
-bool CWhenOnceDlg::Apply(CSchedSets& sets)
+bool CWhenOnceDlg::Validate() const
+{
+    return m_time.Validate();
+}
+
+void CWhenOnceDlg::Apply(CSchedSets& sets)
 {
     const WallTime date = ToWallTime(m_calendar.GetDate());
     sets.SetField(SchedField::Day, date.day);
     sets.SetField(SchedField::Month, date.month);
     if (!IsDlgButtonChecked(IDC_EVERY_YEAR))
         sets.SetField(SchedField::Year, date.year);
-    return m_time.ParseTime(sets);
+    m_time.ParseTime(sets);
 }
 
 CWhenHourlyDlg::CWhenHourlyDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_HOURLY, task, opened) {}
@@ -117,11 +128,17 @@ bool CWhenHourlyDlg::OnInitDialog()
     return false;
 }
 
-bool CWhenHourlyDlg::Apply(CSchedSets& sets)
+bool CWhenHourlyDlg::Validate() const
 {
     const CString text = GetDlgItemText(IDC_HOURLY_MINUTE).Trim();
     const bool isNumber = !text.IsEmpty() && std::ranges::all_of(text, [](char c) { return c >= '0' && c <= '9'; });
+    CSchedSets sets;
     return isNumber && sets.SetField(SchedField::Minute, kHourlyMinute.GetNumber(*this));
+}
+
+void CWhenHourlyDlg::Apply(CSchedSets& sets)
+{
+    sets.SetField(SchedField::Minute, kHourlyMinute.GetNumber(*this));
 }
 
 CWhenDailyDlg::CWhenDailyDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_DAILY, task, opened) {}
@@ -135,10 +152,15 @@ bool CWhenDailyDlg::OnInitDialog()
     return false;
 }
 
-bool CWhenDailyDlg::Apply(CSchedSets& sets)
+bool CWhenDailyDlg::Validate() const
+{
+    return m_time.Validate();
+}
+
+void CWhenDailyDlg::Apply(CSchedSets& sets)
 {
     ApplyWeekdays(*this, kDailyBoxes, sets);
-    return m_time.ParseTime(sets);
+    m_time.ParseTime(sets);
 }
 
 CWhenWeeklyDlg::CWhenWeeklyDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_WEEKLY, task, opened) {}
@@ -152,10 +174,15 @@ bool CWhenWeeklyDlg::OnInitDialog()
     return false;
 }
 
-bool CWhenWeeklyDlg::Apply(CSchedSets& sets)
+bool CWhenWeeklyDlg::Validate() const
+{
+    return m_time.Validate();
+}
+
+void CWhenWeeklyDlg::Apply(CSchedSets& sets)
 {
     ApplyWeekdays(*this, kWeeklyButtons, sets);
-    return m_time.ParseTime(sets);
+    m_time.ParseTime(sets);
 }
 
 CWhenMonthlyDlg::CWhenMonthlyDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_MONTHLY, task, opened) {}
@@ -167,10 +194,15 @@ bool CWhenMonthlyDlg::OnInitDialog()
     return false;
 }
 
-bool CWhenMonthlyDlg::Apply(CSchedSets& sets)
+bool CWhenMonthlyDlg::Validate() const
+{
+    return m_time.Validate();
+}
+
+void CWhenMonthlyDlg::Apply(CSchedSets& sets)
 {
     m_days.WriteToSets(sets);
-    return m_time.ParseTime(sets);
+    m_time.ParseTime(sets);
 }
 
 CWhenBootDlg::CWhenBootDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_BOOT, task, opened) {}
@@ -181,10 +213,9 @@ bool CWhenBootDlg::OnInitDialog()
     return false;
 }
 
-bool CWhenBootDlg::Apply(CSchedSets&)
+void CWhenBootDlg::Apply(CSchedSets&)
 {
     ApplyFlags(*this, kBootBoxes, GetTask());
-    return true;
 }
 
 CWhenVariableDlg::CWhenVariableDlg(CSchedTask& task, SchedTime opened) : CWhenDialog(IDD_WHEN_VARIABLE, task, opened) {}
@@ -205,7 +236,14 @@ bool CWhenVariableDlg::OnInitDialog()
     return false;
 }
 
-bool CWhenVariableDlg::Apply(CSchedSets& sets)
+bool CWhenVariableDlg::Validate() const
+{
+    CSchedSets sets;
+    return sets.ParseField(SchedField::Minute, GetDlgItemText(IDC_VARIABLE_MINUTES)) &&
+           sets.ParseField(SchedField::Hour, GetDlgItemText(IDC_VARIABLE_HOURS));
+}
+
+void CWhenVariableDlg::Apply(CSchedSets& sets)
 {
     m_days.WriteToSets(sets);
     m_months.WriteToSets(sets);
@@ -213,6 +251,6 @@ bool CWhenVariableDlg::Apply(CSchedSets& sets)
         if (m_weekdays.GetSel(row))
             sets.SetField(SchedField::Weekday, GetWeekdayOfRow(row));
     }
-    return sets.ParseField(SchedField::Minute, GetDlgItemText(IDC_VARIABLE_MINUTES)) &&
-           sets.ParseField(SchedField::Hour, GetDlgItemText(IDC_VARIABLE_HOURS));
+    sets.ParseField(SchedField::Minute, GetDlgItemText(IDC_VARIABLE_MINUTES));
+    sets.ParseField(SchedField::Hour, GetDlgItemText(IDC_VARIABLE_HOURS));
 }

@@ -10,6 +10,8 @@ public:
     void ShowTime(SchedTime time) const;
     /// Sets the hour and the minute; false when the text is no time.
     bool ParseTime(CSchedSets& sets) const;
+    /// Whether the text is a time.
+    bool Validate() const;
 
 protected:
     const MessageMap& GetMessageMap() const override;
@@ -21,8 +23,10 @@ private:
 /// A child dialog of the When page, which shows a schedule in the terms of one kind. Enter and Escape are the sheet's.
 class CWhenDialog : public CDialog {
 public:
-    /// Writes the contents into empty sets, where a field left empty means "any". False when they are invalid.
-    virtual bool Apply(CSchedSets& sets) = 0;
+    /// Whether the contents can be applied.
+    virtual bool Validate() const { return true; }
+    /// Writes valid contents into empty sets, where a field left empty means "any".
+    virtual void Apply(CSchedSets& sets) = 0;
 
 protected:
     /// The dialog shows the schedule as from the moment at which its page was opened.
@@ -42,7 +46,8 @@ private:
 class CWhenOnceDlg : public CWhenDialog {
 public:
     CWhenOnceDlg(CSchedTask& task, SchedTime opened);
-    bool Apply(CSchedSets& sets) override;
+    bool Validate() const override;
+    void Apply(CSchedSets& sets) override;
 
 private:
     bool OnInitDialog() override;
@@ -55,7 +60,8 @@ private:
 class CWhenHourlyDlg : public CWhenDialog {
 public:
     CWhenHourlyDlg(CSchedTask& task, SchedTime opened);
-    bool Apply(CSchedSets& sets) override;
+    bool Validate() const override;
+    void Apply(CSchedSets& sets) override;
 
 private:
     bool OnInitDialog() override;
@@ -65,7 +71,8 @@ private:
 class CWhenDailyDlg : public CWhenDialog {
 public:
     CWhenDailyDlg(CSchedTask& task, SchedTime opened);
-    bool Apply(CSchedSets& sets) override;
+    bool Validate() const override;
+    void Apply(CSchedSets& sets) override;
 
 private:
     bool OnInitDialog() override;
@@ -77,7 +84,8 @@ private:
 class CWhenWeeklyDlg : public CWhenDialog {
 public:
     CWhenWeeklyDlg(CSchedTask& task, SchedTime opened);
-    bool Apply(CSchedSets& sets) override;
+    bool Validate() const override;
+    void Apply(CSchedSets& sets) override;
 
 private:
     bool OnInitDialog() override;
@@ -89,7 +97,8 @@ private:
 class CWhenMonthlyDlg : public CWhenDialog {
 public:
     CWhenMonthlyDlg(CSchedTask& task, SchedTime opened);
-    bool Apply(CSchedSets& sets) override;
+    bool Validate() const override;
+    void Apply(CSchedSets& sets) override;
 
 private:
     bool OnInitDialog() override;
@@ -102,7 +111,7 @@ private:
 class CWhenBootDlg : public CWhenDialog {
 public:
     CWhenBootDlg(CSchedTask& task, SchedTime opened);
-    bool Apply(CSchedSets& sets) override;
+    void Apply(CSchedSets& sets) override;
 
 private:
     bool OnInitDialog() override;
@@ -112,7 +121,8 @@ private:
 class CWhenVariableDlg : public CWhenDialog {
 public:
     CWhenVariableDlg(CSchedTask& task, SchedTime opened);
-    bool Apply(CSchedSets& sets) override;
+    bool Validate() const override;
+    void Apply(CSchedSets& sets) override;
 
 private:
     bool OnInitDialog() override;

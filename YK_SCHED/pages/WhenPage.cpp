@@ -91,9 +91,10 @@ bool CWhenPage::ApplyCurrent()
 {
     if (!m_dialog)
         return true;
-    CSchedSets sets;
-    if (!m_dialog->Apply(sets))
+    if (!m_dialog->Validate())
         return false;
+    CSchedSets sets;
+    m_dialog->Apply(sets);
     // With every field filled, a Boot schedule that names no event would launch the task each minute.
     if (m_task.GetScheduleKind() != ScheduleKind::Boot || m_task.HasFlag(TaskFlag::Boot))
         sets.FillEmptyFields();

@@ -51,9 +51,9 @@ TEST_F(SchedEngine, LeavesAloneWhatIsSuspendedEditedDisabledOrRunning)
 {
     Start();
     const TaskPtr task = AddTask(TaskFlag::KeepTrying);
-    m_engine.SetSuspended(true);
+    m_engine.SetEngineState(EngineState::Suspended);
     PassAt(June(3, 10, 0));
-    m_engine.SetSuspended(false);
+    m_engine.SetEngineState(EngineState::Running);
     task->SetBeingEdited(true);
     PassAt(June(3, 10, 1));
     task->SetBeingEdited(false);
@@ -172,10 +172,10 @@ TEST_F(SchedEngine, ASlowEndOfSessionTaskRefusesOnce)
     m_world.answer = FakeEnvironment::kAway;
     EXPECT_TRUE(m_engine.RunEndOfSessionTasks());
     EXPECT_EQ(m_world.now, June(3, 9, 0, 15));
-    EXPECT_EQ(m_engine.GetState(), EngineState::Suspended);
+    EXPECT_TRUE(m_engine.IsEngineState(EngineState::Suspended));
     m_engine.ResumeSession();
     m_engine.ResumeSession();
-    EXPECT_EQ(m_engine.GetState(), EngineState::Running);
+    EXPECT_TRUE(m_engine.IsEngineState(EngineState::Running));
     EXPECT_FALSE(m_engine.RunEndOfSessionTasks());
 
     const SemaphorePtr failure = AddSemaphore(*slow, SemaphoreUse::OnFailure);
@@ -190,10 +190,10 @@ TEST_F(SchedEngine, ACancelledLogOffLeavesThingsAsTheyWere)
     Start();
     const TaskPtr task = AddTask(TaskFlag::AtEndOfSession | TaskFlag::NotOnBatteries);
     m_world.onBatteries = true;
-    m_engine.SetSuspended(true);
+    m_engine.SetEngineState(EngineState::Suspended);
     EXPECT_FALSE(m_engine.RunEndOfSessionTasks());
     m_engine.ResumeSession();
-    EXPECT_EQ(m_engine.GetState(), EngineState::Suspended);
+    EXPECT_TRUE(m_engine.IsEngineState(EngineState::Suspended));
     EXPECT_EQ(task->GetRunState(), RunState::Idle);
 
     m_world.onBatteries = false;
