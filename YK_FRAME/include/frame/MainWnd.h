@@ -13,11 +13,11 @@
 #include <memory>
 #include <vector>
 
-class CToolBar;
 class CYKButtonBar;
 class CYKClientWnd;
 class CYKDriveCombo;
 class CYKTabBar;
+class CYKToolBar;
 class CYKView;
 struct ScreenSettings;
 
@@ -52,6 +52,9 @@ public:
 
     // Layout
     void RecalcLayout() override;
+    /// While the layout is locked, `RecalcLayout` does nothing.
+    void LockRecalcLayout() { m_layoutLocked = true; }
+    void UnlockRecalcLayout() { m_layoutLocked = false; }
     void SetDefaultSplitters();
     const CSplitterLayout& GetSplitters() const { return m_splitters; }
     CYKClientWnd* GetClientWnd() const { return m_clientWnd.get(); }
@@ -210,7 +213,7 @@ private:
     std::unique_ptr<CYKButtonBar> m_buttonBar;
     CYKDosBar m_dosBar;
     std::unique_ptr<CYKTabBar> m_tabBar;
-    std::unique_ptr<CToolBar> m_toolBar;
+    std::unique_ptr<CYKToolBar> m_toolBar;
     std::unique_ptr<CYKDriveCombo> m_driveCombo;
 
     bool m_linkMode = false;

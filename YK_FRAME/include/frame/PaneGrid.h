@@ -67,7 +67,10 @@ public:
 private:
     CYKPaneInfo& Cell(int column, int row) { return m_cells[column * 2 + row]; }
     void NumberCells();
-    void SetVisible(CYKPaneInfo& cell, bool visible);
+    void SetInfo(CYKPaneInfo& cell, PaneKind kind, PaneStyle style);
+    void SetChild(CYKPaneInfo& cell, CYKFrameWnd& frame);
+    void SetVisible(CYKPaneInfo& cell);
+    void SetInvisible(CYKPaneInfo& cell);
     void SetEmpty(CYKPaneInfo& cell);
     /// Shows the first other pane unless one is visible.
     void ShowAnyPaneBut(const CYKPaneInfo& except);

@@ -44,6 +44,8 @@ public:
     bool IsHNeighbourVisible() const;
     /// Whether the other row of this column shows a pane.
     bool IsVNeighbourVisible() const;
+    /// Whether this pane, filling the window, hid that row of the other column when it opened.
+    bool HasHNeighbour(int row) const { return m_coveredRows[row]; }
 
 private:
     friend CPaneGrid;

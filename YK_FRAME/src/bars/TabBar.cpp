@@ -2,7 +2,6 @@
 
 #include "frame/MainWnd.h"
 #include "framework/MessageMap.h"
-#include "framework/ScopedValue.h"
 #include "grid/ClientWnd.h"
 #include "obj/HostApp.h"
 
@@ -16,12 +15,16 @@ const MessageMap& CYKPaneTabStrip::GetMessageMap() const
 
 void CYKPaneTabStrip::SendTabCommand(UINT id)
 {
-    {
-        const ScopedValue sending(m_bar.m_sendingColumn, m_column);
-        m_bar.m_mainWnd.SendCommand(id);
-    }
+    SetSendingColumn(true);
+    m_bar.m_mainWnd.SendCommand(id);
+    SetSendingColumn(false);
     // A pane that cannot show the kind stays as it was, and so must the mark.
     ShowKindOfColumn();
+}
+
+void CYKPaneTabStrip::SetSendingColumn(bool on)
+{
+    m_bar.m_sendingColumn = on ? std::optional(m_column) : std::nullopt;
 }
 
 void CYKPaneTabStrip::ShowKindOfColumn()

@@ -18,6 +18,8 @@ protected:
     void ActivateColumn() override;
 
 private:
+    /// While on, the main window puts the pane that a command asks for into this strip's column.
+    void SetSendingColumn(bool on);
     /// Marks the kind of the pane that is active in the column, or of its first pane.
     void ShowKindOfColumn();
     LRESULT OnNcHitTest(CPoint point);

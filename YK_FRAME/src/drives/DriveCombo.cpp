@@ -2,24 +2,11 @@
 
 #include "frame/ShellItem.h"
 #include "framework/Path.h"
-#include "framework/StatusBar.h"
-#include "framework/ToolBar.h"
 
-bool CYKDriveCombo::Create(CToolBar& bar, UINT id)
+bool CYKDriveCombo::Create(CToolBar& bar, int width, int dropHeight, UINT id, HFONT font, DWORD style)
 {
-    constexpr CSize kDroppedSize(235, 200);
-    constexpr int kMargin = 2;
-    constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_VSCROLL | WS_TABSTOP | CBS_DROPDOWNLIST | CBS_AUTOHSCROLL |
-                             CBS_SORT | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS;
-    bar.ReserveSlot(0, id, kDroppedSize.cx);
-    if (!CComboBox::Create(kStyle, CRect(kMargin, 0, kDroppedSize.cx, kDroppedSize.cy), bar, id))
+    if (!CYKPathCombo::Create(bar, width, dropHeight, id, font, style | CBS_OWNERDRAWFIXED | CBS_HASSTRINGS))
         return false;
-    SetFont(AfxGetStatusFont());
-    for (const int part : {kField, 0})
-        SetItemHeight(part, bar.GetButtonSize().cy - kMargin);
-
-    const int top = (bar.CalcFixedHeight() - GetWindowRect().Height()) / 2;
-    SetWindowPos(nullptr, CRect(CPoint(kMargin, top), CSize()), SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     FillWithDrives();
     return true;
 }

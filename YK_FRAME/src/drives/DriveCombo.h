@@ -1,14 +1,12 @@
 #pragma once
 
-#include "framework/Controls.h"
-
-class CToolBar;
+#include "drives/PathCombo.h"
 
 /// The toolbar's list of the drives, with the directories from the current drive's root down to the current one.
-class CYKDriveCombo : public CComboBox {
+class CYKDriveCombo : public CYKPathCombo {
 public:
-    /// Takes the place of the toolbar's first entry.
-    bool Create(CToolBar& bar, UINT id);
+    /// Draws its items itself, and lists the drives.
+    bool Create(CToolBar& bar, int width, int dropHeight, UINT id, HFONT font, DWORD style) override;
 
     void FillWithDrives();
     /// Lists and selects a directory of a drive; any other path changes nothing.

@@ -68,19 +68,37 @@ void CPaneGrid::NumberCells()
     }
 }
 
-void CPaneGrid::SetVisible(CYKPaneInfo& cell, bool visible)
+void CPaneGrid::SetInfo(CYKPaneInfo& cell, PaneKind kind, PaneStyle style)
 {
-    if (cell.IsEmpty() || cell.m_visible == visible)
+    cell.m_kind = kind;
+    cell.m_style = style;
+}
+
+void CPaneGrid::SetChild(CYKPaneInfo& cell, CYKFrameWnd& frame)
+{
+    cell.m_frame = &frame;
+}
+
+void CPaneGrid::SetVisible(CYKPaneInfo& cell)
+{
+    if (cell.IsEmpty() || cell.m_visible)
         return;
-    cell.m_visible = visible;
+    cell.m_visible = true;
     cell.m_changed = true;
-    if (visible)
-        m_site.RefreshPane(*cell.m_frame);
+    m_site.RefreshPane(*cell.m_frame);
+}
+
+void CPaneGrid::SetInvisible(CYKPaneInfo& cell)
+{
+    if (cell.IsEmpty() || !cell.m_visible)
+        return;
+    cell.m_visible = false;
+    cell.m_changed = true;
 }
 
 void CPaneGrid::SetEmpty(CYKPaneInfo& cell)
 {
-    SetVisible(cell, false);
+    SetInvisible(cell);
     cell.m_frame = nullptr;
     std::ranges::fill(cell.m_coveredRows, false);
 }
@@ -90,7 +108,7 @@ void CPaneGrid::ShowAnyPaneBut(const CYKPaneInfo& except)
     const auto isOther = [&](const CYKPaneInfo& cell) { return &cell != &except && !cell.IsEmpty(); };
     const int othersVisible = VisibleCount() - (except.m_visible ? 1 : 0);
     if (const auto first = std::ranges::find_if(m_cells, isOther); othersVisible == 0 && first != m_cells.end())
-        SetVisible(*first, true);
+        SetVisible(*first);
 }
 
 void CPaneGrid::CleanChanged()
@@ -125,8 +143,7 @@ bool CPaneGrid::OpenPane(int column, int row, PaneKind kind, PaneStyle style)
 bool CPaneGrid::CreatePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style)
 {
     const std::array before = m_cells;
-    cell.m_kind = kind;
-    cell.m_style = style;
+    SetInfo(cell, kind, style);
     for (const int row : {kTopRow, kBottomRow})
         cell.m_coveredRows[row] = style == PaneStyle::FillsWindow && At(Other(cell.m_column), row).m_visible;
 
@@ -135,8 +152,13 @@ bool CPaneGrid::CreatePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style)
         return true;
 
     // A pane takes its place before it loads its document, so its neighbours may have made room in vain.
-    for (const CYKPaneInfo& was : before)
-        SetVisible(Cell(was.m_column, was.m_row), was.m_visible);
+    for (const CYKPaneInfo& was : before) {
+        CYKPaneInfo& now = Cell(was.m_column, was.m_row);
+        if (was.m_visible)
+            SetVisible(now);
+        else
+            SetInvisible(now);
+    }
     return false;
 }
 
@@ -144,7 +166,7 @@ bool CPaneGrid::ReopenPane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style)
 {
     if (kind != cell.m_kind || kind == ID_PANEL_EDIT)
         return ReplacePane(cell, kind, style);
-    cell.m_style = style;
+    SetInfo(cell, kind, style);
     if (cell.m_visible)
         m_site.ActivatePane(*cell.m_frame);
     else
@@ -164,7 +186,7 @@ bool CPaneGrid::ReplacePane(CYKPaneInfo& cell, PaneKind kind, PaneStyle style)
         return false;
     // An editor or a viewer has lost its file by now; a panel finds its directory again.
     if (IsEditorOrViewerKind(former.m_kind) || !CreatePane(cell, former.m_kind, PaneStyle::Plain))
-        SetVisible(Cell(cell.m_column, Other(cell.m_row)), true);
+        SetVisible(Cell(cell.m_column, Other(cell.m_row)));
     return false;
 }
 
@@ -173,7 +195,7 @@ bool CPaneGrid::Bind(CYKFrameWnd& frame)
     CYKPaneInfo* cell = std::exchange(m_pending, nullptr);
     if (!cell)
         return false;
-    cell->m_frame = &frame;
+    SetChild(*cell, frame);
     PaneInitialUpdate(*cell);
     return true;
 }
@@ -187,7 +209,7 @@ void CPaneGrid::Unbind(const CYKFrameWnd& frame)
 void CPaneGrid::PaneInitialUpdate(CYKPaneInfo& cell)
 {
     // First, so that an editor which closes for this pane finds no gap to fill.
-    SetVisible(cell, true);
+    SetVisible(cell);
     if (cell.m_style == PaneStyle::FillsWindow)
         HideRows(Other(cell.m_column));
     if (cell.m_style != PaneStyle::Plain)
@@ -208,7 +230,10 @@ bool CPaneGrid::ShowPane(bool show, int column, int row)
         return false;
     if (!show && cell.m_kind == ID_PANEL_EDIT && row == kBottomRow)
         return ClosePane(cell);
-    SetVisible(cell, show);
+    if (show)
+        SetVisible(cell);
+    else
+        SetInvisible(cell);
     return true;
 }
 
@@ -228,8 +253,11 @@ bool CPaneGrid::ShowColumn(int column)
     const std::array rows = std::exchange(m_hiddenRows, std::nullopt).value_or(std::array{true, true});
     if (IsColumnVisible(column))
         return true;
-    for (const int row : {kTopRow, kBottomRow})
-        SetVisible(Cell(column, row), rows[row]);
+    // Both rows are hidden here.
+    for (const int row : {kTopRow, kBottomRow}) {
+        if (rows[row])
+            SetVisible(Cell(column, row));
+    }
     // A cell that held an editor last has no file to open one with.
     return IsColumnVisible(column) || ShowPane(true, column, kTopRow) ||
            OpenPane(column, kTopRow, ID_PANEL_BRIEFPANEL, PaneStyle::Plain);
@@ -242,7 +270,10 @@ bool CPaneGrid::HideRows(int column)
         return false;
     const bool hidden = ShowPane(false, column, kBottomRow);
     // An editor that closes brings the pane above it back, which is not wanted here.
-    SetVisible(Cell(column, kTopRow), !hidden && topWasVisible);
+    if (!hidden && topWasVisible)
+        SetVisible(Cell(column, kTopRow));
+    else
+        SetInvisible(Cell(column, kTopRow));
     return hidden;
 }
 
@@ -275,11 +306,15 @@ void CPaneGrid::RemovePane(CYKPaneInfo& cell)
     m_site.DiscardPane(*cell.m_frame);
     if (cell.IsHNeighbourVisible()) {
         if (cell.m_row == kBottomRow)
-            SetVisible(Cell(cell.m_column, kTopRow), true);
+            SetVisible(Cell(cell.m_column, kTopRow));
     } else {
         ShowColumn(cell.m_column);
-        for (const int row : {kTopRow, kBottomRow})
-            SetVisible(Cell(Other(cell.m_column), row), cell.m_coveredRows[row]);
+        for (const int row : {kTopRow, kBottomRow}) {
+            if (cell.HasHNeighbour(row))
+                SetVisible(Cell(Other(cell.m_column), row));
+            else
+                SetInvisible(Cell(Other(cell.m_column), row));
+        }
     }
     SetEmpty(cell);
 }

@@ -3,9 +3,9 @@
 #include "frame/MainWnd.h"
 
 #include "bars/TabBar.h"
+#include "bars/YKToolBar.h"
 #include "drives/DriveCombo.h"
 #include "frame/ButtonBar.h"
-#include "framework/ToolBar.h"
 #include "grid/ClientWnd.h"
 #include "obj/HostApp.h"
 #include "resources/FrameIds.h"
@@ -29,7 +29,7 @@ CYKMainWnd* GetYKMainWnd()
 CYKMainWnd::CYKMainWnd()
     : m_grid(*this, AfxGetRegistry()->window.paneKinds), m_clientWnd(std::make_unique<CYKClientWnd>(*this)),
       m_buttonBar(std::make_unique<CYKButtonBar>()), m_tabBar(std::make_unique<CYKTabBar>(*this)),
-      m_toolBar(std::make_unique<CToolBar>()), m_driveCombo(std::make_unique<CYKDriveCombo>())
+      m_toolBar(std::make_unique<CYKToolBar>()), m_driveCombo(std::make_unique<CYKDriveCombo>())
 {
 }
 

@@ -3,12 +3,13 @@
 #include "frame/MainWnd.h"
 
 #include "bars/TabBar.h"
+#include "bars/YKToolBar.h"
 #include "drives/DriveCombo.h"
 #include "frame/ButtonBar.h"
 #include "frame/SearchKeys.h"
 #include "frame/YKView.h"
 #include "framework/Path.h"
-#include "framework/ToolBar.h"
+#include "framework/StatusBar.h"
 #include "obj/Registry.h"
 #include "resources/FrameIds.h"
 #include "resources/HostIds.h"
@@ -30,6 +31,7 @@ constexpr UINT kToolBarButtons[] = {
 };
 // clang-format on
 constexpr int kToolBarHeight = 28;
+constexpr CSize kDriveComboSize(235, 200); // with the list dropped down
 
 struct BarToggle {
     UINT command;
@@ -96,7 +98,8 @@ bool CYKMainWnd::CreateToolBar()
         return false;
     m_toolBar->SetHeight(kToolBarHeight);
     m_toolBar->EnableDocking();
-    return m_driveCombo->Create(*m_toolBar, IDC_DRIVE_COMBO);
+    return m_driveCombo->Create(*m_toolBar, kDriveComboSize.cx, kDriveComboSize.cy, IDC_DRIVE_COMBO, AfxGetStatusFont(),
+                                CBS_DROPDOWNLIST | CBS_AUTOHSCROLL | CBS_SORT);
 }
 
 // Showing and hiding

@@ -5,9 +5,24 @@
 #include "bars/TabBar.h"
 #include "frame/YKDocument.h"
 #include "frame/YKView.h"
-#include "framework/ScopedValue.h"
 #include "grid/ClientWnd.h"
 #include "obj/HostApp.h"
+
+namespace {
+
+/// Holds the layout lock for the length of a scope.
+class LayoutLock {
+public:
+    explicit LayoutLock(CYKMainWnd& mainWnd) : m_mainWnd(mainWnd) { m_mainWnd.LockRecalcLayout(); }
+    ~LayoutLock() { m_mainWnd.UnlockRecalcLayout(); }
+    LayoutLock(const LayoutLock&) = delete;
+    LayoutLock& operator=(const LayoutLock&) = delete;
+
+private:
+    CYKMainWnd& m_mainWnd;
+};
+
+} // namespace
 
 bool CYKMainWnd::OpenPane(int column, int row, PaneKind kind, PaneStyle style)
 {
@@ -85,7 +100,7 @@ void CYKMainWnd::RecalcLayout()
 bool CYKMainWnd::ArrangeWindows()
 {
     constexpr int kMinimum = CSplitterLayout::kMinimumClientSize;
-    const ScopedValue lock(m_layoutLocked, true);
+    const LayoutLock lock(*this);
     CMDIFrameWnd::RecalcLayout();
 
     const CSize client = m_clientWnd->GetClientRect().Size();
@@ -150,7 +165,7 @@ void CYKMainWnd::SetDefaultSplitters()
 void CYKMainWnd::OnStopTracking(const SplitterHit& hit, CPoint point)
 {
     {
-        const ScopedValue lock(m_layoutLocked, true);
+        const LayoutLock lock(*this);
         m_splitters.ApplyDrag(hit, point);
     }
     RecalcLayout();
