@@ -46,14 +46,15 @@ class FailurePrinter : public testing::EmptyTestEventListener {
 
 double MedianRatio(const Race& race)
 {
+    const std::function<void()>& resetBaseline = race.resetBaseline ? race.resetBaseline : race.reset;
     Seconds(race.ours, race.reset);
-    Seconds(race.baseline, race.reset);
+    Seconds(race.baseline, resetBaseline);
 
     std::vector<double> ours;
     std::vector<double> baseline;
     for (int round = 0; round < race.rounds; ++round) {
         ours.push_back(Seconds(race.ours, race.reset));
-        baseline.push_back(Seconds(race.baseline, race.reset));
+        baseline.push_back(Seconds(race.baseline, resetBaseline));
     }
     return Median(ours) / Median(baseline);
 }

@@ -9,8 +9,9 @@
 struct Race {
     std::function<void()> ours;
     std::function<void()> baseline;
-    std::function<void()> reset; ///< optional and not timed: runs before each turn of either
-    int rounds = 5;              ///< after one that warms the caches
+    std::function<void()> reset;         ///< optional and not timed: runs before each turn of either
+    int rounds = 5;                      ///< after one that warms the caches
+    std::function<void()> resetBaseline; ///< optional and not timed: runs in the place of `reset` for the baseline
 };
 
 /// The median time of `ours` divided by that of `baseline`.

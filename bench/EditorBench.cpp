@@ -27,13 +27,19 @@ UniqueWindow StreamIntoBareControl(const std::string& path, const CWnd& parent)
     return control;
 }
 
+std::string LargeText(std::size_t size)
+{
+    std::string text;
+    for (int line = 1; text.size() < size; ++line)
+        text += FormatText("%6d The quick brown fox jumps over the lazy dog, and back\r\n", line).View();
+    return text;
+}
+
 } // namespace
 
 BENCH_ROW(EditorTest, "edit-open", 1.3)
 {
-    std::string text;
-    for (int line = 1; text.size() < 1'000'000; ++line)
-        text += FormatText("%6d The quick brown fox jumps over the lazy dog, and back\r\n", line).View();
+    const std::string text = LargeText(1'000'000);
     const std::string path = WriteTestFile("large.txt", text);
 
     UniqueWindow bare;
@@ -50,4 +56,29 @@ BENCH_ROW(EditorTest, "edit-open", 1.3)
     };
     return MedianRatio(
         {.ours = openPane, .baseline = [&] { bare = StreamIntoBareControl(path, Main()); }, .reset = closeBoth});
+}
+
+BENCH_ROW(EditorTest, "edit-reopen", 1.5)
+{
+    const std::string text = LargeText(2'000'000);
+    const std::string loaded = WriteTestFile("loaded.txt", text);
+    const std::string path = WriteTestFile("other.txt", text);
+    const std::string empty = WriteTestFile("empty.txt");
+
+    const auto openInEditor = [&](const std::string& present) {
+        if (IsEditorOpen())
+            Main().SendCommand(ID_FILE_CLOSE);
+        PumpMessages();
+        Open(present);
+        View().UpdateWindow();
+    };
+    const auto openOver = [&] {
+        EXPECT_TRUE(Document().OnOpenDocument(path.c_str()));
+        View().UpdateWindow();
+        EXPECT_EQ(GetWindowTextLength(View()), std::ssize(text));
+    };
+    return MedianRatio({.ours = openOver,
+                        .baseline = openOver,
+                        .reset = [&] { openInEditor(loaded); },
+                        .resetBaseline = [&] { openInEditor(empty); }});
 }

@@ -48,20 +48,6 @@ std::string CRichEdit::StreamOut() const
     return text;
 }
 
-void CRichEdit::ClearText() const
-{
-    SetReadOnly(false);
-    // From the end, in pieces: Wine's control renumbers all the lines that follow each line it deletes.
-    constexpr int kPiece = 16 * 1024;
-    for (int start = GetTextLength() - kPiece; start > 0; start -= kPiece) {
-        SetSel({start, kEnd});
-        ReplaceSel("", false);
-    }
-    SetWindowText("");
-    SendMessage(EM_EMPTYUNDOBUFFER);
-    SetModify(false);
-}
-
 TextRange CRichEdit::GetSel() const
 {
     CHARRANGE range{};

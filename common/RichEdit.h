@@ -23,8 +23,6 @@ public:
     void StreamIn(std::string_view text) const;
     /// The whole text. Throws if the control fails.
     std::string StreamOut() const;
-    /// Leaves the control empty, writable and unmodified, with nothing to undo.
-    void ClearText() const;
 
     TextRange GetSel() const;
     void SetSel(TextRange range) const;

@@ -1,5 +1,6 @@
 #include "common/RichEditSearch.h"
 
+#include "framework/MessageMap.h"
 #include "framework/WinApp.h"
 #include "resources/TextIds.h"
 
@@ -20,6 +21,14 @@ CFindReplaceState shared;
 
 } // namespace
 
+const MessageMap& CRichEditSearch::CListener::GetMessageMap() const
+{
+    static const MessageMap map =
+        MessageMapFor<CListener>(CWnd::GetMessageMap())
+            .On(CFindReplaceDialog::NotifyMessage(), [](CListener& listener) { listener.m_search.OnDialogButton(); });
+    return map;
+}
+
 void CRichEditSearch::OpenDialog(CFindReplaceDialog::Kind kind)
 {
     if (m_dialog.IsWindow() && m_dialog.GetKind() == kind) {
@@ -32,8 +41,10 @@ void CRichEditSearch::OpenDialog(CFindReplaceDialog::Kind kind)
 
     const CString selected = Edit().GetSelText();
     const bool isOneLine = !selected.IsEmpty() && selected.FindOneOf("\n\r") == CString::kNotFound;
+    if (!m_listener.IsWindow() && !m_listener.Create(nullptr, "", 0, {}, m_window.GetParent(), 0))
+        return;
     if (m_dialog.Create(kind, isOneLine ? selected : shared.findText, shared.replaceText,
-                        shared.options | FR_DOWN | FR_HIDEUPDOWN, m_window))
+                        shared.options | FR_DOWN | FR_HIDEUPDOWN, m_listener))
         shared.dialogOwner = this;
 }
 

@@ -4,6 +4,8 @@
 #include "common/RichEditFile.h"
 #include "common/RichEditSearch.h"
 #include "framework/Archive.h"
+#include "framework/Exception.h"
+#include "framework/FrameWnd.h"
 #include "framework/MessageMap.h"
 #include "framework/View.h"
 #include "framework/WinApp.h"
@@ -29,11 +31,20 @@ public:
         this->Invalidate();
     }
 
-    /// Leaves the view empty and writable.
+    /// Leaves the view empty, writable and unmodified, with nothing to undo. A new control takes the place of the
+    /// present one, which goes as a whole: Wine's control takes a time that grows with the square of the number of
+    /// lines to empty itself, by any means. What the control is told when it is made, and the focus, carry over.
     virtual void ClearText()
     {
         m_file = {};
-        Edit().ClearText();
+        CFrameWnd* frame = this->GetParentFrame();
+        const bool active = frame && frame->GetActiveView() == this;
+        constexpr DWORD kKept = WS_VISIBLE | WS_DISABLED;
+        const DWORD style = (CView::kDefaultStyle & ~kKept) | (this->GetStyle() & kKept);
+        if (!this->ReplaceWindow({.style = static_cast<LONG>(style), .lpszName = ""}))
+            throw CResourceException();
+        if (active)
+            frame->SetActiveView(this, false);
     }
 
     /// False when the control could not take the file to the byte: the text is then read-only and cannot be saved.
@@ -60,7 +71,6 @@ protected:
                 .On(WM_KEYDOWN, &Self::OnKeyDown)
                 .template On<WM_LBUTTONUP>(&Self::OnLButtonUp)
                 .On(WM_LBUTTONDBLCLK, [](Self& view) { DoubleClickWithCare(view.Edit(), [&] { view.Default(); }); })
-                .On(CFindReplaceDialog::NotifyMessage(), [](Self& view) { view.m_search.OnDialogButton(); })
                 // Wine's control does not count Cut, Delete, Undo and Redo as modifications by itself.
                 .ReflectedControl(EN_CHANGE, [](Self& view) { view.Edit().SetModify(true); })
                 .ReflectedControl(EN_ERRSPACE, [](Self&) { AfxMessageBox(IDS_TEXT_OUT_OF_SPACE); })
@@ -90,17 +100,24 @@ protected:
         return View::PreCreateWindow(creation);
     }
 
-    LRESULT OnCreate()
+    /// What the control is told when it is made, before it holds any text.
+    virtual void SetUpControl()
     {
-        const LRESULT result = this->Default();
         this->SendMessage(EM_EXLIMITTEXT, 0, CRichEdit::kTextLimit);
         this->SendMessage(EM_SETEVENTMASK, 0, ENM_CHANGE);
-        return result;
     }
+    void OnSubclassed() override { SetUpControl(); }
 
     void CloseFindDialog() { m_search.CloseDialog(); }
 
 private:
+    LRESULT OnCreate()
+    {
+        const LRESULT result = this->Default();
+        SetUpControl();
+        return result;
+    }
+
     void OnDestroy()
     {
         CloseFindDialog();

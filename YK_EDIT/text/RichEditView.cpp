@@ -11,7 +11,6 @@
 const MessageMap& CRichEditView::GetMessageMap() const
 {
     static const MessageMap map = MessageMapFor<CRichEditView>(CRichEditViewOf::GetMessageMap())
-                                      .On<WM_CREATE>(&CRichEditView::OnCreate)
                                       .On<WM_SETFOCUS>(&CRichEditView::OnSetFocus)
                                       .Command(ID_EDITOR_FONT, &CRichEditView::OnFont)
                                       .Command(ID_EDITOR_HEADER_FOOTER, &CRichEditView::OnHeaderFooter)
@@ -31,11 +30,10 @@ CEditorDoc& CRichEditView::Document() const
     return static_cast<CEditorDoc&>(*GetDocument());
 }
 
-LRESULT CRichEditView::OnCreate()
+void CRichEditView::SetUpControl()
 {
-    const LRESULT result = CRichEditViewOf::OnCreate();
+    CRichEditViewOf::SetUpControl();
     Edit().SetDefaultFormat(AfxGetRegistry()->fonts.editor);
-    return result;
 }
 
 void CRichEditView::OnSetFocus()

@@ -13,12 +13,12 @@ class CRichEditView : public CRichEditViewOf<CYKView> {
 protected:
     const MessageMap& GetMessageMap() const override;
     bool PreCreateWindow(CREATESTRUCT& creation) override;
+    void SetUpControl() override;
 
 private:
     CEditorDoc& Document() const;
     std::unique_ptr<CPrintout> MakePrintout() const;
 
-    LRESULT OnCreate();
     void OnSetFocus();
     void OnFont();
     void OnHeaderFooter();

@@ -39,14 +39,6 @@ bool CCompareView::PreTranslateMessage(MSG& message)
     return true;
 }
 
-void CCompareView::ClearText()
-{
-    // Even an empty text has a colour, which the next one would take on.
-    CRichEditViewOf::ClearText();
-    SetColor(kWholeText, std::nullopt);
-    CRichEditViewOf::ClearText();
-}
-
 void CCompareView::ShowChanges(const CLineDiff::Lines& lines) const
 {
     const CRichEdit edit = Edit();

@@ -9,7 +9,6 @@ public:
     /// Makes the changed lines blue and all others plain. The selection and the modified flag stay as they are.
     void ShowChanges(const CLineDiff::Lines& lines) const;
 
-    void ClearText() override;
     bool PreTranslateMessage(MSG& message) override;
 
 protected:

@@ -138,3 +138,19 @@ TEST_F(EditorDoc, AChosenFontIsStoredAndIsNoChangeToTheText)
     }
     EXPECT_FALSE(Document().IsModified());
 }
+
+TEST_F(EditorDoc, KeysTypedWhileALargeTextIsReplacedGoIntoTheNewText)
+{
+    std::string large;
+    for (int line = 1; large.size() < 2'000'000; ++line)
+        large += FormatText("%6d The quick brown fox jumps over the lazy dog\r\n", line).View();
+    Open(WriteTestFile("large.txt", large));
+    View().SetFocus();
+    // The keys wait in the queue while the command that comes before them is handled.
+    PressKeys("Ctrl+N n e w");
+    EXPECT_EQ(View().GetWindowText(), "new");
+    CHARFORMAT shown{.cbSize = sizeof shown};
+    View().SendMessage(EM_GETCHARFORMAT, SCF_DEFAULT, &shown);
+    EXPECT_EQ(shown.yHeight, AfxGetRegistry()->fonts.editor.yHeight);
+    EXPECT_STREQ(shown.szFaceName, AfxGetRegistry()->fonts.editor.szFaceName);
+}

@@ -246,3 +246,36 @@ TEST_F(RichEditView, ADoubleClickSelectsAWordAlsoAtTheEndOfALine)
         EXPECT_EQ(document.Saved(), expected) << position;
     }
 }
+
+TEST_F(RichEditView, AClearedViewIsANewControlInThePlaceOfTheOldOne)
+{
+    CText document(std::string(20'000, 'x') + "\r\ncat");
+    CTextView& view = document.View();
+    ShowWindow(GetParent(view), SW_SHOW);
+    const Window dialog = document.OpenReplace("cat", "dog");
+    view.SetFocus();
+    document.Edit().SetSel({0, 3});
+    document.Edit().ReplaceSel("abc");
+    const HWND old = view;
+    const DWORD style = view.GetStyle();
+    const CRect place = view.GetRectInParent();
+
+    view.ClearText();
+    EXPECT_FALSE(IsWindow(old));
+    EXPECT_EQ(view.GetStyle() & ~(WS_HSCROLL | WS_VSCROLL), style & ~(WS_HSCROLL | WS_VSCROLL));
+    EXPECT_EQ(view.GetRectInParent(), place);
+    EXPECT_EQ(view.SendMessage(EM_GETEVENTMASK), ENM_CHANGE);
+    EXPECT_EQ(view.SendMessage(EM_GETLIMITTEXT), CRichEdit::kTextLimit);
+    EXPECT_TRUE(view.HasFocus());
+    EXPECT_EQ(view.GetParentFrame()->GetActiveView(), &view);
+    EXPECT_EQ(document.Edit().GetTextLength(), 0);
+    EXPECT_FALSE(document.Edit().GetModify());
+    EXPECT_FALSE(document.Edit().CanUndo());
+
+    // The open dialog works on the new control.
+    TypeText("cat cat");
+    EXPECT_TRUE(document.Edit().GetModify());
+    document.Edit().SetSel({0, 0});
+    dialog.Item(kReplaceAllButton).Click();
+    EXPECT_EQ(document.Saved(), "dog dog");
+}

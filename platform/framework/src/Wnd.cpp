@@ -229,6 +229,38 @@ bool CWnd::SubclassWindow(HWND window)
     return true;
 }
 
+bool CWnd::ReplaceWindow(CREATESTRUCT creation)
+{
+    const InUse use(*this);
+    const HWND present = m_hWnd;
+    if (!present)
+        return false;
+    const CRect place = GetRectInParent();
+    creation.hwndParent = GetParent();
+    creation.hMenu = reinterpret_cast<HMENU>(static_cast<UINT_PTR>(GetDlgCtrlID()));
+    if (!PreCreateWindow(creation))
+        return false;
+    const CString className =
+        creation.lpszClass ? CString(creation.lpszClass) : AfxRegisterWndClass(CS_DBLCLKS, LoadCursor({}, IDC_ARROW));
+    const HWND window = CreateWindowEx(creation.dwExStyle, className, creation.lpszName, creation.style, place.left,
+                                       place.top, place.Width(), place.Height(), creation.hwndParent, creation.hMenu,
+                                       AfxGetInstanceHandle(), creation.lpCreateParams);
+    if (!window)
+        return false;
+
+    const bool focused = ::GetFocus() == present;
+    const bool owned = m_ownsWindow;
+    ReplaceProcedure(present, m_classProcedure);
+    ObjectTable::Get().Remove(present);
+    Attach(window, owned);
+    ::SetWindowPos(window, present, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    OnSubclassed();
+    if (focused)
+        ::SetFocus(window);
+    ::DestroyWindow(present);
+    return true;
+}
+
 bool CWnd::DestroyWindow()
 {
     return m_hWnd && ::DestroyWindow(m_hWnd);

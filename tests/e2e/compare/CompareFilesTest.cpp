@@ -24,11 +24,14 @@ protected:
         m_dialog = WaitForWindow("Compare Files");
         ASSERT_SOON(GetParent(FocusedWindow()) == m_dialog.Item(IDC_COMPARE_FIRST_NAME));
         // Found once, since a pane counts as hidden while it is being coloured.
-        ASSERT_SOON((m_panes = m_dialog.Descendants("RICHEDIT")).size() == 2);
+        std::vector<Window> panes;
+        ASSERT_SOON((panes = m_dialog.Descendants("RICHEDIT")).size() == 2);
+        m_splitter = GetParent(panes.front());
     }
 
-    Window Left() const { return m_panes.at(0); }
-    Window Right() const { return m_panes.at(1); }
+    // A pane gets a new window with each file.
+    Window Left() const { return m_splitter.Item(AFX_IDW_PANE_FIRST); }
+    Window Right() const { return m_splitter.Item(AFX_IDW_PANE_FIRST + 1); }
     std::string Status() const { return m_dialog.Item(IDC_COMPARE_STATUS).Text(); }
 
     void Compare(const std::string& left, const std::string& right, const std::string& result) const
@@ -74,7 +77,7 @@ protected:
 
     const Program m_yk{"yk.exe"};
     Window m_dialog;
-    std::vector<Window> m_panes;
+    Window m_splitter;
 };
 
 TEST_F(CompareFiles, ColoursTheDifferingLinesAndFollowsEditsAndOptions)

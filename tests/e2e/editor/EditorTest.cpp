@@ -12,7 +12,7 @@ using namespace std::string_literals;
 
 namespace {
 
-/// Presses F4 on the last file of the panel and waits for the editor.
+/// Presses F4 on the last file of the panel and waits for the editor's pane.
 Window EditLastFile(const Program& yk)
 {
     yk.MainWindow();
@@ -20,7 +20,8 @@ Window EditLastFile(const Program& yk)
     const Window panel = FocusedWindow();
     PressKeys("End F4");
     EXPECT_SOON(FocusedWindow() && FocusedWindow() != panel && !panel.IsVisible());
-    return FocusedWindow();
+    // Not the view, whose window is replaced when it loads the file.
+    return GetParent(FocusedWindow());
 }
 
 TEST(Editor, F4TypeAndSaveChangeAText)

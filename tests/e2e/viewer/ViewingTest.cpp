@@ -91,9 +91,11 @@ TEST_F(Viewing, F4InTheInformationPaneWritesTheDescriptionThatThePaneThenShows)
     ASSERT_SOON(TestPathExists("dirinfo") && !m_main.Descendants("RICHEDIT").empty());
     TypeText("notes");
     PressKeys("Ctrl+S Esc");
-    ASSERT_SOON(m_main.Descendants("RICHEDIT").empty());
-    EXPECT_EQ(ReadTestFile("dirinfo"), "notes");
+    // Closed once the pane shows the text. A moment without a text view proves nothing: the view gets a new window
+    // when it loads its file.
     EXPECT_SOON(std::ranges::count(m_main.Descendants("Edit"), "notes", &Window::Text) == 1);
+    EXPECT_TRUE(m_main.Descendants("RICHEDIT").empty());
+    EXPECT_EQ(ReadTestFile("dirinfo"), "notes");
 }
 
 } // namespace

@@ -75,9 +75,14 @@ protected:
         UniqueHook m_hook;
     };
 
+    /// Moves the object onto a new window, made from `creation` as `CreateEx` would make it but in the present window's
+    /// parent, place, size, id and order among its siblings, and with the focus if that had it. The present window is
+    /// then destroyed without the object, which gets no WM_CREATE but `OnSubclassed`. False, with all as it was, when
+    /// no window can be made.
+    bool ReplaceWindow(CREATESTRUCT creation);
     /// The last chance to change class, style and place; false gives up the creation.
     virtual bool PreCreateWindow(CREATESTRUCT& creation);
-    /// Called once `SubclassWindow` has attached an existing window, which sends no WM_CREATE.
+    /// Called once `SubclassWindow` or `ReplaceWindow` has attached a window that has sent no WM_CREATE to the object.
     virtual void OnSubclassed() {}
     /// The window is gone. An object that owns itself calls `DeleteThis` here.
     virtual void PostNcDestroy() {}
