@@ -48,7 +48,8 @@ TEST(Host, RunsATypedCommandAndAgainFromTheHistory)
     TypeText("@" + command);
     PressKeys("Enter");
     ASSERT_SOON(TestPathExists("made"));
-    ASSERT_TRUE(RemoveDirectory(TestPath("made").c_str()));
+    // The panes read the folder again once the command has ended, and may be looking into it just then.
+    ASSERT_SOON(RemoveDirectory(TestPath("made").c_str()));
     ASSERT_SOON(OpenWindows().size() == 1);
 
     // No keys from here on: without a window manager, nobody gets the focus back from a console.
