@@ -1,4 +1,4 @@
-#include "listing/QuickSearchDlg.h"
+#include "listing/PrefixSearchDlg.h"
 
 #include "frame/SearchKeys.h"
 #include "framework/MessageMap.h"
@@ -22,17 +22,17 @@ bool IsPanelKey(UINT key, WORD flags)
 
 } // namespace
 
-const MessageMap& CQuickSearchEdit::GetMessageMap() const
+const MessageMap& CPrefixSearchEdit::GetMessageMap() const
 {
-    static const MessageMap map = MessageMapFor<CQuickSearchEdit>(CEdit::GetMessageMap())
-                                      .On<WM_CHAR>(&CQuickSearchEdit::OnChar)
-                                      .On<WM_KEYDOWN>(&CQuickSearchEdit::OnKeyDown)
-                                      .On<WM_SYSKEYDOWN>(&CQuickSearchEdit::OnKeyDown)
-                                      .On<WM_KILLFOCUS>(&CQuickSearchEdit::OnKillFocus);
+    static const MessageMap map = MessageMapFor<CPrefixSearchEdit>(CEdit::GetMessageMap())
+                                      .On<WM_CHAR>(&CPrefixSearchEdit::OnChar)
+                                      .On<WM_KEYDOWN>(&CPrefixSearchEdit::OnKeyDown)
+                                      .On<WM_SYSKEYDOWN>(&CPrefixSearchEdit::OnKeyDown)
+                                      .On<WM_KILLFOCUS>(&CPrefixSearchEdit::OnKillFocus);
     return map;
 }
 
-bool CQuickSearchEdit::PreTranslateMessage(MSG& message)
+bool CPrefixSearchEdit::PreTranslateMessage(MSG& message)
 {
     if (message.message < WM_KEYFIRST || message.message > WM_KEYLAST)
         return false;
@@ -43,7 +43,7 @@ bool CQuickSearchEdit::PreTranslateMessage(MSG& message)
     return true;
 }
 
-void CQuickSearchEdit::OnChar(UINT character)
+void CPrefixSearchEdit::OnChar(UINT character)
 {
     if (character < ' ' && character != VK_BACK)
         return;
@@ -57,12 +57,14 @@ void CQuickSearchEdit::OnChar(UINT character)
     }
 }
 
-void CQuickSearchEdit::OnKeyDown(UINT key)
+void CPrefixSearchEdit::OnKeyDown(UINT key)
 {
     if (key == VK_RETURN && IsKeyHeld(VK_CONTROL))
         m_seek(GetWindowText(), true);
-    else if (key == VK_ESCAPE || (key == VK_RETURN && m_enter == QuickSearchEnter::OnlyCloses))
+    else if (key == VK_ESCAPE)
         Close();
+    else if (key == VK_RETURN)
+        OnEnter();
     else if (IsPanelKey(key, HIWORD(GetCurrentMessage().lParam)))
         CloseAndPassKey();
     else if (IsKeyHeld(VK_MENU))
@@ -71,14 +73,14 @@ void CQuickSearchEdit::OnKeyDown(UINT key)
         Default();
 }
 
-void CQuickSearchEdit::OnKillFocus()
+void CPrefixSearchEdit::OnKillFocus()
 {
     Default();
     // Posted, because a window must not go while the system is handing its focus on.
     m_popup.PostCommand(IDCANCEL);
 }
 
-void CQuickSearchEdit::CloseAndPassKey()
+void CPrefixSearchEdit::CloseAndPassKey()
 {
     // Posted, so that the accelerator tables see the key.
     const MSG key = GetCurrentMessage();
@@ -86,18 +88,18 @@ void CQuickSearchEdit::CloseAndPassKey()
     m_list.PostMessage(key.message, key.wParam, key.lParam);
 }
 
-void CQuickSearchEdit::Close()
+void CPrefixSearchEdit::Close()
 {
     m_list.SetFocus();
     m_popup.DestroyWindow();
 }
 
-CQuickSearchDlg::CQuickSearchDlg(const CWnd& list, PrefixSeeker seek, QuickSearchEnter enter)
-    : CDialog(IDD_QUICK_SEARCH), m_list(list), m_seek(std::move(seek)), m_edit(*this, list, m_seek, enter)
+CPrefixSearchDlg::CPrefixSearchDlg(const CWnd& list, PrefixSeeker seek)
+    : CDialog(IDD_QUICK_SEARCH), m_list(list), m_seek(std::move(seek))
 {
 }
 
-void CQuickSearchDlg::Start(UINT character)
+void CPrefixSearchDlg::Start(UINT character)
 {
     const CString text(WithCapsLock(character));
     if (character < ' ' || !m_seek(text, false))
@@ -107,19 +109,19 @@ void CQuickSearchDlg::Start(UINT character)
         return;
     PlaceBelowPanel();
     ShowWindow(SW_SHOW);
-    m_edit.SetFocus();
-    m_edit.SetWindowText(text);
-    m_edit.SetSel(text.GetLength(), text.GetLength());
+    GetEdit().SetFocus();
+    GetEdit().SetWindowText(text);
+    GetEdit().SetSel(text.GetLength(), text.GetLength());
 }
 
-bool CQuickSearchDlg::OnInitDialog()
+bool CPrefixSearchDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    m_edit.SubclassDlgItem(IDC_QUICK_SEARCH_TEXT, *this);
+    GetEdit().SubclassDlgItem(IDC_QUICK_SEARCH_TEXT, *this);
     return false;
 }
 
-void CQuickSearchDlg::PlaceBelowPanel() const
+void CPrefixSearchDlg::PlaceBelowPanel() const
 {
     const CRect panel = m_list.GetParent().GetWindowRect();
     CRect place(CPoint(panel.left, panel.bottom), GetWindowRect().Size());

@@ -28,8 +28,7 @@ private:
 } // namespace
 
 CTreeListBox::CTreeListBox(TreeMode mode)
-    : m_mode(mode), m_look(mode),
-      m_quickSearch(*this, std::bind_front(&CTreeListBox::FindByPrefix, this), QuickSearchEnter::OnlyCloses)
+    : m_mode(mode), m_look(mode), m_quickSearch(*this, std::bind_front(&CTreeListBox::FindByPrefix, this))
 {
 }
 

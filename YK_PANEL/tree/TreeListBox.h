@@ -1,7 +1,7 @@
 #pragma once
 
-#include "listing/QuickSearchDlg.h"
 #include "tree/TreeDrawInfo.h"
+#include "tree/TreeSearchDlg.h"
 
 /// The lines of a directory tree. Each item points to its node, and every node whose ancestors are all expanded has
 /// an item, depth first. A plain letter starts the quick search.
@@ -42,5 +42,5 @@ private:
 
     TreeMode m_mode;
     CTreeDrawInfo m_look;
-    CQuickSearchDlg m_quickSearch;
+    CTreeSearchDlg m_quickSearch;
 };
