@@ -34,6 +34,8 @@ protected:
     void Choose(int index) const;
 
 private:
+    /// A pane's list takes the font of the settings, a dialog's that of its dialog.
+    void SetListFont();
     int IndexOf(const CTreeNode& node) const;
     void InsertBranch(const CTreeNode& node, int index) const;
     void Reveal(const CTreeNode& node);
