@@ -212,7 +212,7 @@ void CPanelListBox::RememberCursorName()
 void CPanelListBox::PlaceCursorOnFocusName(int fallback)
 {
     // Found files may share a name, so the search starts where the cursor was.
-    const int named = m_listing.FindName(m_focusName, fallback);
+    const int named = m_listing.FindItem(m_focusName, ItemMatch::Whole, fallback);
     SetCurSel(named != CPanelListing::kNoRow ? named : std::min(std::max(fallback, 0), GetCount() - 1));
     OnCursorMoved();
 }
@@ -227,7 +227,7 @@ void CPanelListBox::MoveCursorTo(int index)
 
 bool CPanelListBox::SeekPrefix(const CString& text, bool fromNext)
 {
-    const int row = m_listing.FindPrefix(text, GetCurSel() + (fromNext ? 1 : 0));
+    const int row = m_listing.FindItem(text, ItemMatch::Prefix, GetCurSel() + (fromNext ? 1 : 0));
     MoveCursorTo(row);
     return row != CPanelListing::kNoRow;
 }

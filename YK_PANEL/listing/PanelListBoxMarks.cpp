@@ -14,7 +14,7 @@ void CPanelListBox::ToggleMarks(int from, int to)
 {
     const int step = to < from ? -1 : 1;
     for (int row = from; row != to + step; row += step)
-        m_listing.SetMarked(row, MarkMode::Toggle);
+        m_listing.SetMarkedExceptParent(row, MarkMode::Toggle);
     OnMarksChanged();
 }
 

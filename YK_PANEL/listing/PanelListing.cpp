@@ -40,21 +40,12 @@ bool CPanelListing::IsShown(CUnknownObject& object, const CFilter* filter) const
     return !filter || filter->Apply(object, false);
 }
 
-int CPanelListing::FindName(const CString& name, int start) const
-{
-    return Find(start, [&](const char* each) { return EqualsNoCase(each, name); });
-}
-
-int CPanelListing::FindPrefix(const CString& prefix, int start) const
-{
-    return Find(start, [&](const char* each) { return StartsWithNoCase(each, prefix); });
-}
-
-int CPanelListing::Find(int start, const std::function<bool(const char*)>& matches) const
+int CPanelListing::FindItem(const CString& text, ItemMatch match, int start) const
 {
     for (int step = 0; step < GetCount(); ++step) {
         const int row = (std::max(start, 0) + step) % GetCount();
-        if (matches(m_rows[row]->GetName()))
+        const char* name = m_rows[row]->GetName();
+        if (match == ItemMatch::Whole ? EqualsNoCase(name, text) : StartsWithNoCase(name, text))
             return row;
     }
     return kNoRow;
@@ -63,12 +54,19 @@ int CPanelListing::Find(int start, const std::function<bool(const char*)>& match
 void CPanelListing::SetMarked(int row, MarkMode mode)
 {
     CYkPathNode* node = GetNode(row);
-    if (!node || node->Object()->IsParentEntry())
+    if (!node)
         return;
     if (mode == MarkMode::Mark || (mode == MarkMode::Toggle && !IsMarked(row)))
-        m_marks.try_emplace(node, m_nextMark++);
+        m_marks.try_emplace(node, CSelectedItem{node, m_nextMark++});
     else
         m_marks.erase(node);
+}
+
+void CPanelListing::SetMarkedExceptParent(int row, MarkMode mode)
+{
+    const CYkPathNode* node = GetNode(row);
+    if (node && !node->Object()->IsParentEntry())
+        SetMarked(row, mode);
 }
 
 void CPanelListing::SelectByWildcard(const char* masks, MarkMode mode)
@@ -78,7 +76,7 @@ void CPanelListing::SelectByWildcard(const char* masks, MarkMode mode)
         const CUnknownObject& object = *m_rows[row]->Object();
         const bool takesPart = object.IsFile() || directoriesToo || IsMarked(row);
         if (takesPart && (!masks || CFileName(object.GetName()).WildcardMatch(masks)))
-            SetMarked(row, mode);
+            SetMarkedExceptParent(row, mode);
     }
 }
 
@@ -113,12 +111,14 @@ size_t CPanelListing::CompareDirectories(const CPanelListing& other)
 
 COperationArray CPanelListing::GetSelectedList() const
 {
-    using Mark = std::pair<CYkPathNode*, uint64_t>;
-    std::vector<Mark> marks(m_marks.begin(), m_marks.end());
-    std::ranges::sort(marks, {}, &Mark::second);
+    std::vector<CSelectedItem> marks;
+    marks.reserve(m_marks.size());
+    for (const auto& [node, mark] : m_marks)
+        marks.push_back(mark);
+    std::ranges::sort(marks, {}, &CSelectedItem::order);
     COperationArray nodes;
-    for (const Mark& mark : marks)
-        nodes.Add(mark.first);
+    for (const CSelectedItem& mark : marks)
+        nodes.Add(mark.node);
     return nodes;
 }
 
@@ -135,8 +135,8 @@ SelectionCounts CPanelListing::CountSelectedItems(CountDepth depth, int cursor, 
 {
     SelectionCounts counts;
     uint64_t bytes = 0;
-    for (const auto& mark : m_marks) {
-        CUnknownObject& object = *mark.first->Object();
+    for (const auto& [node, mark] : m_marks) {
+        CUnknownObject& object = *node->Object();
         ++(object.IsFile() ? counts.marked.files : counts.marked.directories);
         bytes += object.GetSize();
     }

@@ -6,6 +6,14 @@
 #include <unordered_map>
 
 enum class MarkMode { Unmark, Mark, Toggle };
+/// Whether a search wants the whole name or its start.
+enum class ItemMatch { Whole, Prefix };
+
+/// One mark of a listing: the marked node, and its place in the order of marking.
+struct CSelectedItem {
+    CYkPathNode* node;
+    uint64_t order;
+};
 
 /// What a list pane shows, apart from its window: the nodes, those of them that pass the filters as rows in their
 /// order, and the marks. A mark belongs to a row of this listing alone, even when another listing has the same node.
@@ -24,12 +32,12 @@ public:
     /// Of the rows; ".." counts as a directory.
     const ObjectCounts& GetCounts() const { return m_counts; }
 
-    // These ignore case, and search from the row `start` on and round the end.
-    int FindName(const CString& name, int start = 0) const;
-    int FindPrefix(const CString& prefix, int start) const;
+    /// Ignores case, and searches from the row `start` on and round the end.
+    int FindItem(const CString& text, ItemMatch match, int start = 0) const;
 
-    /// ".." is never marked.
     void SetMarked(int row, MarkMode mode);
+    /// As `SetMarked`, but ".." is never marked.
+    void SetMarkedExceptParent(int row, MarkMode mode);
     bool IsMarked(int row) const { return m_marks.contains(GetNode(row)); }
     bool HasMarks() const { return !m_marks.empty(); }
     void ClearMarks() { m_marks.clear(); }
@@ -48,13 +56,12 @@ public:
 
 private:
     bool IsShown(CUnknownObject& object, const CFilter* filter) const;
-    int Find(int start, const std::function<bool(const char*)>& matches) const;
     std::vector<int> GetFileRowsByName() const;
 
     CPanelList m_nodes;
     std::vector<CYkPathNode*> m_rows;
     ObjectCounts m_counts;
-    /// Each with its place in the order of marking.
-    std::unordered_map<CYkPathNode*, uint64_t> m_marks;
+    /// By their nodes.
+    std::unordered_map<CYkPathNode*, CSelectedItem> m_marks;
     uint64_t m_nextMark = 0;
 };

@@ -69,6 +69,5 @@ private:
     void OnChangeDrive();
 
     CPanelListBox m_list{*this};
-    CQuickSearchDlg m_quickSearch{m_list, std::bind_front(&CPanelListBox::SeekPrefix, &m_list),
-                                  QuickSearchEnter::GoesToList};
+    CQuickSearchDlg m_quickSearch{m_list, std::bind_front(&CPanelListBox::SeekPrefix, &m_list)};
 };

@@ -141,18 +141,8 @@ COperationArray CSyncDirsDlg::GetNeighbourMarks(const CYkPathNode& directory) co
 void CSyncDirsDlg::ShowEntries(CSynchronizer::Entries entries)
 {
     m_entries = std::move(entries);
-    for (const auto side : kSides) {
-        const CListBox& list = m_lists[side];
-        list.SetRedraw(false);
-        list.ResetContent();
-        for (const SyncEntry& entry : m_entries[side])
-            list.AddString(entry.path);
-        list.SetSel(CListBox::kNone);
-        list.SetHorizontalExtent(m_entries[side].empty() ? 0 : GetSystemMetrics(SM_CXSCREEN));
-        list.EnableWindow(!m_entries[side].empty());
-        list.SetRedraw(true);
-        list.Invalidate();
-    }
+    for (const auto side : kSides)
+        m_lists[side].SetEntries(m_entries[side]);
     GetDlgItem(IDC_START_COPY)
         .EnableWindow(!m_entries[CSynchronizer::kOwn].empty() || !m_entries[CSynchronizer::kOther].empty());
 }

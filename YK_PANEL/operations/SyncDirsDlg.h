@@ -1,6 +1,7 @@
 #pragma once
 
 #include "operations/OperationDlg.h"
+#include "operations/SyncListBox.h"
 #include "operations/Synchronizer.h"
 
 /// Lists what differs between the directory of a file panel and another, and copies what the user leaves selected.
@@ -29,7 +30,7 @@ private:
     /// Of the last comparison.
     std::optional<CSynchronizer> m_synchronizer;
     CSynchronizer::Entries m_entries;
-    CSynchronizer::BySide<CListBox> m_lists;
+    CSynchronizer::BySide<CSyncListBox> m_lists;
     bool m_collapsed = true;
     /// The size to which the user can shrink the present form; none while the dialog changes its form.
     std::optional<CSize> m_leastSize;

@@ -123,7 +123,12 @@ void CSearchDlg::StartSearch(std::vector<CSearchCriteria> criteria, Listing list
     m_list.DeleteAllItems();
     m_search = std::make_unique<CFileSearch>(std::move(criteria));
     m_abandoned = false;
-    m_worker = AfxBeginThread([this, listing] { SearchThreadProc(listing); });
+    m_worker = AfxBeginThread([this, listing] {
+        if (listing == Listing::All)
+            SearchThreadProc();
+        else
+            FindDuplicatesThreadProc();
+    });
     if (!m_worker) {
         FileAlert(IDS_SEARCH_NOT_STARTED);
         return;
@@ -133,44 +138,57 @@ void CSearchDlg::StartSearch(std::vector<CSearchCriteria> criteria, Listing list
     SetMode(Mode::Searching);
 }
 
-void CSearchDlg::SearchThreadProc(Listing listing)
+/// Lists each file as it is found.
+void CSearchDlg::SearchThreadProc()
 {
-    try {
-        Search(listing);
-    } catch (...) {
-        AfxReportCurrentException();
-    }
-    PostMessage(listing == Listing::All ? kEndOperationMessage : kEndDuplicatesMessage);
+    RunWorker(kEndOperationMessage, [this](CFoundFileList::Batch& batch) { ScanLocations(batch, true); });
 }
 
-void CSearchDlg::Search(Listing listing)
+/// Lists the files that share a name with another, once all have been found.
+void CSearchDlg::FindDuplicatesThreadProc()
 {
-    CFoundFileList::Batch batch;
-    const auto flush = [&] { m_list.AddFoundFiles(std::exchange(batch, {})); };
-    const auto show = [&](const CFoundFileRecord& record) {
-        batch.push_back(&record);
-        if (batch.size() == kLargestBatch)
-            flush();
-    };
-    CFileSearch::Reports reports;
-    if (listing == Listing::All)
-        reports.found = show;
-    reports.progress = [&](const CString& folder) {
-        flush();
-        m_status.SetText(folder + '\\');
-        m_status.Step();
-    };
-    m_search->Run(std::move(reports));
-
-    if (listing == Listing::Duplicates) {
+    RunWorker(kEndDuplicatesMessage, [this](CFoundFileList::Batch& batch) {
+        ScanLocations(batch, false);
         m_status.SetText(LoadText(IDS_LISTING_DUPLICATES));
         m_status.SetBusy(false);
         for (const CFoundFileRecord& record : m_search->GetTable().GetRecords()) {
             if (record.duplicate && !m_abandoned)
-                show(record);
+                ListFound(batch, record);
         }
+    });
+}
+
+/// Posts the end message even after a fault.
+void CSearchDlg::RunWorker(UINT endMessage, const std::function<void(CFoundFileList::Batch&)>& work)
+{
+    try {
+        CFoundFileList::Batch batch;
+        work(batch);
+        m_list.AddFoundFiles(batch);
+    } catch (...) {
+        AfxReportCurrentException();
     }
-    flush();
+    PostMessage(endMessage);
+}
+
+void CSearchDlg::ScanLocations(CFoundFileList::Batch& batch, bool listNow)
+{
+    CFileSearch::Reports reports;
+    if (listNow)
+        reports.found = [this, &batch](const CFoundFileRecord& record) { ListFound(batch, record); };
+    reports.progress = [this, &batch](const CString& folder) {
+        m_list.AddFoundFiles(std::exchange(batch, {}));
+        m_status.SetText(folder + '\\');
+        m_status.Step();
+    };
+    m_search->Run(std::move(reports));
+}
+
+void CSearchDlg::ListFound(CFoundFileList::Batch& batch, const CFoundFileRecord& record) const
+{
+    batch.push_back(&record);
+    if (batch.size() == kLargestBatch)
+        m_list.AddFoundFiles(std::exchange(batch, {}));
 }
 
 void CSearchDlg::Abandon()

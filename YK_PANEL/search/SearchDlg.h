@@ -53,8 +53,13 @@ private:
     void SetMode(Mode mode);
     void OnStartStop();
     void NewSearch();
-    void SearchThreadProc(Listing listing);
-    void Search(Listing listing);
+    void SearchThreadProc();
+    void FindDuplicatesThreadProc();
+    void RunWorker(UINT endMessage, const std::function<void(CFoundFileList::Batch&)>& work);
+    /// Lists what it finds at once when `listNow`.
+    void ScanLocations(CFoundFileList::Batch& batch, bool listNow);
+    /// A batch at a time.
+    void ListFound(CFoundFileList::Batch& batch, const CFoundFileRecord& record) const;
     void Abandon();
     void EndWorker();
     void OnEndOperation(Listing listing);

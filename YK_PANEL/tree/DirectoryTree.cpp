@@ -33,7 +33,7 @@ void CDirectoryTree::SelectPath(const CString& path)
     const std::optional<char> ownDrive = DriveOf(wanted);
     const std::optional<char> drive = ownDrive ? ownDrive : DriveOf(CurrentDirectory());
     if (drive && *drive != m_drive)
-        LoadDrive(*drive);
+        ReloadDrive(*drive);
     if (m_root)
         m_list.Select(ownDrive == m_drive ? m_root->FindPath(wanted.Mid(kDriveLength)) : *m_root);
 }
@@ -52,7 +52,7 @@ void CDirectoryTree::Rescan()
     if (AfxMessageBox(question, MB_YESNO) != IDYES || !CTreeCache(m_drive).Delete())
         return;
     const CString selected = GetSelectedPath();
-    LoadDrive(m_drive);
+    ReloadDrive(m_drive);
     m_list.Select(m_root->FindPath(selected.Mid(kDriveLength)));
 }
 
@@ -68,18 +68,31 @@ bool CDirectoryTree::DropSelected()
     return true;
 }
 
-void CDirectoryTree::LoadDrive(char drive)
+void CDirectoryTree::MoveList(const CRect& place) const
+{
+    if (m_list.IsWindow())
+        m_list.MoveWindow(place);
+}
+
+void CDirectoryTree::ReloadDrive(char drive)
 {
     const ScopedValue loading(m_loading, true);
+    std::unique_ptr<CTreeNode> root = LoadDrive(drive);
+    if (!root)
+        return;
+    m_list.FillList(*root);
+    m_root = std::move(root);
+    m_drive = drive;
+}
+
+std::unique_ptr<CTreeNode> CDirectoryTree::LoadDrive(char drive) const
+{
     const CTreeCache cache(drive);
     std::unique_ptr<CTreeNode> root = cache.Read();
     if (!root) {
         root = CTreeScanDlg(drive, m_list.GetTopLevel()).Run();
-        if (!root)
-            return;
-        cache.Write(*root);
+        if (root)
+            cache.Write(*root);
     }
-    m_list.FillList(*root);
-    m_root = std::move(root);
-    m_drive = drive;
+    return root;
 }

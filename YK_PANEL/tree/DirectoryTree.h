@@ -19,9 +19,14 @@ public:
     /// Takes the selected directory, which has gone, out of the tree shown, and selects its parent. The cache file
     /// keeps it until the next `Rescan`. False for the root.
     bool DropSelected();
+    /// Does nothing before the list has its window.
+    void MoveList(const CRect& place) const;
 
 private:
-    void LoadDrive(char drive);
+    /// Shows a drive's tree in place of the one shown, which stays when the drive has none.
+    void ReloadDrive(char drive);
+    /// From the cache file or else from a scan, which the file then keeps. Null when the scan did not start.
+    std::unique_ptr<CTreeNode> LoadDrive(char drive) const;
 
     CTreeListBox& m_list;
     std::unique_ptr<CTreeNode> m_root;

@@ -29,6 +29,7 @@ std::unique_ptr<CTreeNode> CTreeCache::Read() const
         CArchive archive(file, CArchive::Mode::Load);
         std::unique_ptr<CTreeNode> root = archive.ReadObject<CTreeNode>();
         archive.Flush();
+        root->Relink(nullptr);
         const bool sound = file.GetPosition() == file.GetLength() &&
                            EqualsNoCase(root->GetName(), FormatText("%c:", m_drive)) &&
                            HasValidNames(*root, root->GetName());

@@ -28,8 +28,7 @@ private:
 } // namespace
 
 CTreeListBox::CTreeListBox(TreeMode mode)
-    : m_mode(mode), m_look(mode),
-      m_quickSearch(*this, std::bind_front(&CTreeListBox::FindByPrefix, this), QuickSearchEnter::OnlyCloses)
+    : m_mode(mode), m_look(mode), m_quickSearch(*this, std::bind_front(&CTreeListBox::FindByPrefix, this))
 {
 }
 
@@ -56,9 +55,14 @@ bool CTreeListBox::Create(HWND parent)
 void CTreeListBox::LoadColors()
 {
     m_look.LoadColors();
-    SetFont(m_mode == TreeMode::Pane ? m_look.GetFont() : GetParent().GetFont());
+    SetListFont();
     SetItemHeight(0, CTreeDrawInfo::MeasureItem(*this));
     Invalidate();
+}
+
+void CTreeListBox::SetListFont()
+{
+    SetFont(m_mode == TreeMode::Pane ? m_look.GetFont() : GetParent().GetFont());
 }
 
 void CTreeListBox::FillList(CTreeNode& root)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "listing/QuickSearchDlg.h"
 #include "tree/TreeDrawInfo.h"
+#include "tree/TreeSearchDlg.h"
 
 /// The lines of a directory tree. Each item points to its node, and every node whose ancestors are all expanded has
 /// an item, depth first. A plain letter starts the quick search.
@@ -34,6 +34,8 @@ protected:
     void Choose(int index) const;
 
 private:
+    /// A pane's list takes the font of the settings, a dialog's that of its dialog.
+    void SetListFont();
     int IndexOf(const CTreeNode& node) const;
     void InsertBranch(const CTreeNode& node, int index) const;
     void Reveal(const CTreeNode& node);
@@ -42,5 +44,5 @@ private:
 
     TreeMode m_mode;
     CTreeDrawInfo m_look;
-    CQuickSearchDlg m_quickSearch;
+    CTreeSearchDlg m_quickSearch;
 };

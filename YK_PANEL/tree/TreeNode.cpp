@@ -74,6 +74,11 @@ void CTreeNode::Serialize(CArchive& archive)
     }
     archive >> m_name;
     m_children = archive.ReadObjects<CTreeNode>();
+}
+
+void CTreeNode::Relink(CTreeNode* parent)
+{
+    m_parent = parent;
     for (const auto& child : m_children)
-        child->m_parent = this;
+        child->Relink(this);
 }

@@ -41,7 +41,10 @@ public:
     /// The node of a path relative to this one; failing that, of its deepest known ancestor.
     CTreeNode& FindPath(std::string_view rest);
 
+    /// Reading leaves the parents unset, for `Relink`.
     void Serialize(CArchive& archive) override;
+    /// Gives the node its parent, and each node below it its own, once the tree has been read.
+    void Relink(CTreeNode* parent);
 
 private:
     void AppendBranch(std::vector<CTreeNode*>& lines) const;

@@ -61,7 +61,7 @@ void CYKTreeView::LayOutList()
 {
     if (!m_list.IsWindow())
         return;
-    m_list.MoveWindow(GetListArea(kBorderWidth));
+    m_tree.MoveList(GetListArea(kBorderWidth));
     // A list that got its selection while it had less room has that too far up.
     m_list.SetTopIndex(0);
     m_list.SetCurSel(m_list.GetCurSel());

@@ -61,7 +61,7 @@ protected:
     /// The middle of the first cell of an item, in the list's client coordinates.
     static CPoint PointOf(const char* name, int column = kLeftColumn)
     {
-        const CRect item = List(column).GetItemRect(List(column).GetListing().FindName(name));
+        const CRect item = List(column).GetItemRect(List(column).GetListing().FindItem(name, ItemMatch::Whole));
         return CPoint(item.left + List(column).GetColumnWidth(0) / 2, item.CenterPoint().y);
     }
 };

@@ -30,7 +30,7 @@ protected:
     static void Mark(const Names& names, int column = kLeftColumn)
     {
         for (const std::string& name : names) {
-            List(column).MoveCursorTo(List(column).GetListing().FindName(name.c_str()));
+            List(column).MoveCursorTo(List(column).GetListing().FindItem(name.c_str(), ItemMatch::Whole));
             List(column).ToggleMarkUnderCursor();
         }
     }
