@@ -1,3 +1,4 @@
+#include "framework/StandardIds.h"
 #include "resources/Commands.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
@@ -52,10 +53,11 @@ TEST(Editor, TheFileDialogsLeaveTheCaptionAndTheTextInSight)
     WriteTestFile("another.txt", "another text\n");
     WriteTestFile("notes.txt", "one line of text\ntwo\n");
     const Program yk("yk.exe");
-    const Window editor = EditLastFile(yk);
-    const Window frame = GetParent(editor);
+    const Window frame = EditLastFile(yk);
+    // The view's window changes when a file is loaded.
+    const auto editor = [&] { return frame.Item(AFX_IDW_PANE_FIRST); };
     const RECT caption = frame.Item(ID_VIEW_TITLE_BAR).Rect();
-    const RECT view = editor.Rect();
+    const RECT view = editor().Rect();
     // The name in the caption and the start of the first two lines.
     const RECT mustShow{caption.left, caption.top, view.left + 300, view.top + 32};
 
@@ -66,11 +68,11 @@ TEST(Editor, TheFileDialogsLeaveTheCaptionAndTheTextInSight)
         const RECT shown = dialog.Rect();
         EXPECT_FALSE(IntersectRect(&covered, &shown, &mustShow)) << title;
         EXPECT_EQ(frame.Text(), "notes.txt");
-        EXPECT_THAT(editor.Text(), testing::HasSubstr("one line of text"));
+        EXPECT_THAT(editor().Text(), testing::HasSubstr("one line of text"));
         Screenshot("editor-"s + title, yk.MainWindow());
         PressKeys("Esc");
         EXPECT_SOON(!dialog.Exists());
-        EXPECT_THAT(editor.Text(), testing::HasSubstr("one line of text"));
+        EXPECT_THAT(editor().Text(), testing::HasSubstr("one line of text"));
     }
 
     PressKeys("Ctrl+O");
@@ -79,7 +81,7 @@ TEST(Editor, TheFileDialogsLeaveTheCaptionAndTheTextInSight)
     PressKeys("Enter");
     EXPECT_SOON(!open.Exists());
     EXPECT_SOON(frame.Text() == "another.txt");
-    EXPECT_THAT(editor.Text(), testing::HasSubstr("another text"));
+    EXPECT_THAT(editor().Text(), testing::HasSubstr("another text"));
 }
 
 } // namespace
