@@ -132,8 +132,9 @@ BENCH_ROW(HostAppTest, "copy-small", 2.5)
     CopyTree();
     ExpectTreeAtDestination();
     const double ratio = MedianRatio({CopyTree, copyFiles, EmptyDestination});
-    char remark[80];
-    std::snprintf(remark, sizeof remark, "renamed bare: %.2f", MedianRatio({renameEach, copyFiles, EmptyDestination}));
+    const double floor = MedianRatio({renameEach, copyFiles, EmptyDestination});
+    char remark[64];
+    std::snprintf(remark, sizeof remark, "a bare loop that renames: %.2f", floor);
     AddRemark(remark);
     return ratio;
 }
