@@ -129,22 +129,31 @@ TEST_F(OperationDlg, CancelOrEscStopsARunningCopy)
     }
 }
 
+namespace copyTimer {
+
+using Clock = std::chrono::steady_clock;
+Clock::time_point set;
+Clock::time_point fired;
+bool wasCopying;
+
+void CALLBACK Fire(HWND window, UINT, UINT_PTR id, DWORD)
+{
+    KillTimer(window, id);
+    fired = Clock::now();
+    wasCopying = !ListTestFolder("to").empty() && !TestPathExists("to\\large");
+}
+
+} // namespace copyTimer
+
 // A timer's message is handled only when the copy looks at the messages: how late it comes is how late Esc would be.
 TEST_F(OperationDlg, LooksAtTheMessagesOftenWhileItCopiesALargeFile)
 {
-    using Clock = std::chrono::steady_clock;
+    using namespace copyTimer;
     constexpr UINT kDelayMs = 100;
     Linux("head -c 384M /dev/zero >from/large");
-    static Clock::time_point set;
-    static Clock::time_point fired;
-    static bool wasCopying;
     Operate(ID_FILES_COPY, "large", "Copy", [](Window dialog) {
         set = Clock::now();
-        SetTimer(dialog, 1, kDelayMs, [](HWND window, UINT, UINT_PTR id, DWORD) {
-            KillTimer(window, id);
-            fired = Clock::now();
-            wasCopying = !ListTestFolder("to").empty() && !TestPathExists("to\\large");
-        });
+        SetTimer(dialog, 1, kDelayMs, Fire);
         dialog.Item(IDC_START_COPY).Click();
     });
     EXPECT_TRUE(wasCopying) << "the timer came after the copy";
