@@ -1,14 +1,18 @@
 // Our side of each row is the real dialog, from its opening to its end.
 
 #include "Bench.h"
+#include "framework/Handle.h"
 #include "obj/ObjectManager.h"
 #include "operations/CopyMoveDlg.h"
+#include "operations/Operation.h"
 #include "resources/DialogIds.h"
 #include "resources/OperationIds.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/HostAppTest.h"
 #include "support/Linux.h"
+
+#include <cstdio>
 
 namespace {
 
@@ -81,6 +85,37 @@ void ExpectSmallFilesAtDestination(int count)
     EXPECT_EQ(Linux("find to -type f -size 4k | wc -l"), FormatText("%d\n", count).Str());
 }
 
+/// The least that a copy must do which asks before it replaces a file and never leaves a part of a file under the
+/// file's name: it looks for the target, writes the file under a name of its own beside it, and renames it when whole.
+void CopyBesideAndRename(const std::string& from, const std::string& to)
+{
+    static std::vector<char> buffer(COperation::kDiskChunkSize);
+    const std::string part = to.substr(0, to.rfind('\\') + 1) + "~part";
+    ASSERT_EQ(GetFileAttributesA(to.c_str()), INVALID_FILE_ATTRIBUTES);
+    {
+        const UniqueFile source(CreateFileA(from.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr));
+        const UniqueFile target(CreateFileA(part.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, 0, nullptr));
+        ASSERT_TRUE(source && target);
+        DWORD read = 0;
+        DWORD written = 0;
+        while (ReadFile(source.Get(), buffer.data(), COperation::kDiskChunkSize, &read, nullptr) && read > 0)
+            ASSERT_TRUE(WriteFile(target.Get(), buffer.data(), read, &written, nullptr) && written == read);
+    }
+    ASSERT_TRUE(MoveFileExA(part.c_str(), to.c_str(), MOVEFILE_WRITE_THROUGH));
+}
+
+/// Takes each path of "tree" to "to": a directory with CreateDirectory, a file with `copy`.
+void CopyEach(const std::vector<std::string>& paths, void (*copy)(const std::string& from, const std::string& to))
+{
+    for (const std::string& path : paths) {
+        const std::string target = TestPath("to\\" + path);
+        if (path.ends_with('\\'))
+            ASSERT_TRUE(CreateDirectoryA(target.c_str(), nullptr));
+        else
+            copy(TestPath("tree\\" + path), target);
+    }
+}
+
 } // namespace
 
 BENCH_ROW(HostAppTest, "copy-large", 1.3)
@@ -94,21 +129,29 @@ BENCH_ROW(HostAppTest, "copy-large", 1.3)
     return ratio;
 }
 
+// For each name that is not there, Wine reads the whole directory in case it is there in another case. CopyFile costs
+// one such look per file, and a copy that asks before it replaces and renames a whole file onto its target costs three:
+// the target before the question, the new file beside it and the target at the rename. The remark gives the ratio of a
+// bare loop that does only that, which is what this row cannot go below.
 BENCH_ROW(HostAppTest, "copy-small", 2.5)
 {
     MakeTree();
     const std::vector<std::string> paths = ListTestFolder("tree");
     const auto copyFiles = [&] {
-        for (const std::string& path : paths) {
-            const std::string target = TestPath("to\\" + path);
-            ASSERT_TRUE(path.ends_with('\\') ? CreateDirectoryA(target.c_str(), nullptr)
-                                             : CopyFileA(TestPath("tree\\" + path).c_str(), target.c_str(), TRUE));
-        }
+        CopyEach(paths, [](const std::string& from, const std::string& to) {
+            ASSERT_TRUE(CopyFileA(from.c_str(), to.c_str(), TRUE));
+        });
     };
+    const auto renameEach = [&] { CopyEach(paths, CopyBesideAndRename); };
     EmptyDestination();
     CopyTree();
     ExpectTreeAtDestination();
-    return MedianRatio({CopyTree, copyFiles, EmptyDestination});
+    const double ratio = MedianRatio({CopyTree, copyFiles, EmptyDestination});
+    const double floor = MedianRatio({renameEach, copyFiles, EmptyDestination});
+    char remark[64];
+    std::snprintf(remark, sizeof remark, "a bare loop that renames: %.2f", floor);
+    AddRemark(remark);
+    return ratio;
 }
 
 BENCH_ROW(HostAppTest, "zip-pack", 4)

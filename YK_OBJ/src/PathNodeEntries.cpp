@@ -20,13 +20,6 @@ bool CheckChildName(const char* name)
     return false;
 }
 
-bool IsKeyOrButtonWaiting()
-{
-    MSG message;
-    return PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) ||
-           PeekMessageA(&message, nullptr, WM_LBUTTONDOWN, WM_RBUTTONUP, PM_NOREMOVE);
-}
-
 /// This passes over the ".." that came with the entries: the list has its own, which is there even when they are not.
 void Append(CPanelList& list, CYkPathNode& node)
 {
@@ -49,6 +42,28 @@ bool FillFromLinkedPc(CYkPathNode& directory, std::optional<RemoteObjects> entri
 }
 
 } // namespace
+
+/// A look into the message queue costs more than an entry of a directory, so after the first look they come by the
+/// clock.
+class CInputLook {
+public:
+    bool IsKeyOrButtonWaiting()
+    {
+        const uint64_t now = GetTickCount64();
+        if (now < m_next)
+            return false;
+        m_next = now + kIntervalMilliseconds;
+        MSG message;
+        return PeekMessageA(&message, nullptr, WM_KEYDOWN, WM_KEYDOWN, PM_NOREMOVE) ||
+               PeekMessageA(&message, nullptr, WM_LBUTTONDOWN, WM_RBUTTONUP, PM_NOREMOVE);
+    }
+
+private:
+    /// Soon enough that a key seems to stop the count at once.
+    static constexpr uint64_t kIntervalMilliseconds = 20;
+
+    uint64_t m_next = 0;
+};
 
 bool CYkPathNode::CanHoldEntries()
 {
@@ -151,6 +166,12 @@ bool CYkPathNode::CountFilesAndDirs(ObjectCounts& counts)
 
 CountResult CYkPathNode::GetChildrenSize(SizeTotals& totals, bool cancellable, const CFilter* filter)
 {
+    CInputLook look;
+    return AddChildrenSize(totals, cancellable ? &look : nullptr, filter);
+}
+
+CountResult CYkPathNode::AddChildrenSize(SizeTotals& totals, CInputLook* look, const CFilter* filter)
+{
     const NodeHold hold(this, DelFlag::Operation);
     totals.all.Add(*m_object);
     if (filter && filter->Apply(*m_object, false))
@@ -160,10 +181,10 @@ CountResult CYkPathNode::GetChildrenSize(SizeTotals& totals, bool cancellable, c
 
     CNodeSearch search(*this);
     for (NodeRef entry = search.FindFirst(); entry; entry = search.FindNext()) {
-        if (cancellable && IsKeyOrButtonWaiting())
+        if (look && look->IsKeyOrButtonWaiting())
             return CountResult::Cancelled;
         entry->Object()->SetIgnoreErrors(true);
-        if (entry->GetChildrenSize(totals, cancellable, filter) == CountResult::Cancelled)
+        if (entry->AddChildrenSize(totals, look, filter) == CountResult::Cancelled)
             return CountResult::Cancelled;
     }
     return CountResult::Done;

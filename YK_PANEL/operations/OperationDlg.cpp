@@ -225,6 +225,7 @@ void COperationDlg::ShowMore(bool collapse)
 void COperationDlg::RunOperation(const std::function<void(COperation&)>& work)
 {
     m_stopped = false;
+    m_nextPoll = 0;
     const CBusyScope busy(*this);
     ShowMore(false);
 
@@ -255,17 +256,24 @@ void COperationDlg::OnCancel()
 
 ConfirmAnswer COperationDlg::Confirm(const Question& question)
 {
-    return CConfirmDlg(*this, question).Ask();
+    const ConfirmAnswer answer = CConfirmDlg(*this, question).Ask();
+    // A Cancel that follows the answer is seen before the next chunk.
+    m_nextPoll = 0;
+    return answer;
 }
 
 // Esc counts as a message to this dialog, not as the state of the key, which another program's user may be pressing.
+// A look into the queue takes longer than the copy of a small file, so the looks come by the clock.
 bool COperationDlg::PollCancel()
 {
+    if (m_stopped || GetTickCount64() < m_nextPoll)
+        return m_stopped;
     MSG message;
     while (!m_stopped && PeekMessage(&message, nullptr, 0, 0, PM_NOREMOVE)) {
         if (!AfxGetApp()->PumpMessage())
             Stop();
     }
+    m_nextPoll = GetTickCount64() + kPollMilliseconds;
     return m_stopped;
 }
 

@@ -70,6 +70,10 @@ protected:
     void SetProgress(uint64_t total, uint64_t file) override { m_progress->SetProgress(total, file); }
 
 private:
+    /// Often enough that neither painting nor Esc waits noticeably, and less than the time between two calls of a copy
+    /// between disks, which then always looks.
+    static constexpr uint64_t kPollMilliseconds = 10;
+
     bool MarkObjectUnderCursor();
     CString Summary() const;
     void OnFilterChosen();
@@ -86,5 +90,7 @@ private:
     CFilterCombo m_filterCombo;
     std::optional<COperationProgressDlg> m_progress;
     bool m_stopped = false;
+    /// When PollCancel next looks at the messages, in the milliseconds of GetTickCount64.
+    uint64_t m_nextPoll = 0;
     bool m_processed = false;
 };

@@ -11,13 +11,10 @@
 
 namespace {
 
-NodeRef UnusedNameIn(CYkPathNode& directory)
+/// Whether a file could not be made because its name is taken.
+bool IsNameTaken(DWORD error)
 {
-    for (unsigned number = 1;; ++number) {
-        NodeRef node = directory.NewChildObject(FormatText("~yk%u.part", number), true);
-        if (!PathExists(node->GetDisplayPath()))
-            return node;
-    }
+    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
 }
 
 /// Renames a file over another, which may be read-only: a system that refuses that keeps the old file as it was.
@@ -82,8 +79,12 @@ bool CTargetFile::Open(bool replace, uint64_t size)
 
 bool CTargetFile::Commit(const FILETIME& modified, SourceFate source)
 {
-    // Containers refuse this and give their entries the present time.
-    m_file->SetModifiedTime(modified);
+    // Containers refuse this and give their entries the present time. What the object of the file beside the target
+    // knows of it does not matter, as the object goes, and reading it afresh would cost a look into the directory.
+    if (m_written)
+        SetFileTime(m_file->Get(), nullptr, nullptr, &modified);
+    else
+        m_file->SetModifiedTime(modified);
     const bool isFlushed = !m_written || source == SourceFate::Stays || FlushFileBuffers(m_file->Get());
     if (!isFlushed || !m_file->Close()) {
         // The file beside the target says nothing of its own.
@@ -106,18 +107,25 @@ bool CTargetFile::FitsOnlyWithoutOldFile(uint64_t size) const
     return size - room.QuadPart <= m_target.GetSize();
 }
 
-/// Its failures are told as the target's, whose name the user knows.
+/// Its failures are told as the target's, whose name the user knows. The first name is free unless a copy runs beside
+/// this one or was stopped; trying it at once spares a look for a name that is not there, which makes the system
+/// read the whole directory.
 bool CTargetFile::OpenBeside()
 {
-    m_written = UnusedNameIn(*m_target.GetPathNode()->GetParent());
-    CUnknownObject& written = *m_written->Object();
-    written.SetIgnoreErrors(true);
-    while (!m_file.emplace(written, OpenMode::Create)) {
-        if (FileError(&m_target) != IDRETRY)
+    CYkPathNode& directory = *m_target.GetPathNode()->GetParent();
+    for (unsigned number = 1;;) {
+        m_written = directory.NewChildObject(FormatText("~yk%u.part", number), true);
+        CUnknownObject& written = *m_written->Object();
+        written.SetIgnoreErrors(true);
+        if (m_file.emplace(written, OpenMode::Create)) {
+            m_isPartial = true;
+            return true;
+        }
+        if (IsNameTaken(GetLastError()))
+            ++number;
+        else if (FileError(&m_target) != IDRETRY)
             return false;
     }
-    m_isPartial = true;
-    return true;
 }
 
 bool CTargetFile::TakeTargetName()

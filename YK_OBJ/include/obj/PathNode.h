@@ -9,6 +9,7 @@
 
 class CContainerObject;
 class CFilter;
+class CInputLook;
 class COperationArray;
 class CPanelList;
 class CSearchHandle;
@@ -128,7 +129,7 @@ public:
     /// Adds the entries of this directory alone; the medium's "." and ".." count as directories.
     bool CountFilesAndDirs(ObjectCounts& counts);
     /// Adds this object and everything below it, without entering links or containers. A cancellable count stops
-    /// as soon as a key or a mouse button waits in the message queue.
+    /// once it finds a key or a mouse button waiting in the message queue, at which it looks every few milliseconds.
     CountResult GetChildrenSize(SizeTotals& totals, bool cancellable, const CFilter* filter = nullptr);
 
 private:
@@ -154,6 +155,8 @@ private:
     bool CanHoldEntries();
     NodeRef NewEntryNode(std::unique_ptr<CUnknownObject> object);
     std::unique_ptr<CSearchHandle> OpenSearch();
+    /// GetChildrenSize, which looks for input with `look` unless that is null.
+    CountResult AddChildrenSize(SizeTotals& totals, CInputLook* look, const CFilter* filter);
 
     CYkPathNode* m_parent;
     std::shared_ptr<CContainerObject> m_container;

@@ -236,6 +236,17 @@ TEST_F(CopyStep, KeepsTheOldTargetAndTellsOfAnUnfinishedCopyThatStays)
                 testing::AllOf(HasSubstr("could not be written"), HasSubstr(unfinished + " holds an unfinished")));
 }
 
+TEST_F(CopyStep, WritesBesideWhatEarlierCopiesLeftAndLeavesItAlone)
+{
+    WriteTestFile("a.txt", "new");
+    WriteTestFile("to\\~yk1.part", "unfinished");
+    MakeTestFolder("to\\~YK2.PART");
+    Copy({"a.txt"}, "to");
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(ReadTree("to"), (Tree{{"a.txt", "new"}, {"~yk1.part", "unfinished"}}));
+    EXPECT_TRUE(TestPathExists("to\\~YK2.PART"));
+}
+
 TEST_F(CopyStep, FlushesWhatItMovesBeforeTheSourceGoesAndOnlyThen)
 {
     const TestDrive drive('E', "work");
