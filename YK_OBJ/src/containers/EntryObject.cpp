@@ -9,7 +9,7 @@
 
 namespace {
 
-// Larger data go through a temporary file.
+// Larger data go through a stream or a temporary file.
 constexpr uint64_t kLargestInMemory = 8 * 1024 * 1024;
 
 bool IsAbsence(DWORD error)
@@ -92,7 +92,13 @@ std::optional<DWORD> CEntryFileObject::Read(HANDLE handle, void* buffer, DWORD c
     Transfer* transfer = FindTransfer(handle);
     if (!transfer)
         return std::nullopt;
-    if (transfer->IsInMemory()) {
+    if (transfer->stream) {
+        if (Succeeds(transfer->stream->Read(buffer, count, done)))
+            return done;
+        FileError(this);
+        return std::nullopt;
+    }
+    if (transfer->memory) {
         const Bytes& data = transfer->memory->Contents();
         done = static_cast<DWORD>(std::min<uint64_t>(count, data.size() - transfer->position));
         if (done > 0)
@@ -107,16 +113,11 @@ DWORD CEntryFileObject::Write(HANDLE handle, const void* buffer, DWORD count)
 {
     Transfer* transfer = FindTransfer(handle);
     DWORD done = 0;
-    if (!transfer)
+    if (!transfer || transfer->writeError)
         return 0;
-    if (transfer->IsInMemory() && transfer->memory->Size() + count > kLargestInMemory)
-        transfer->writeError = SpillToFile(*transfer);
-    if (transfer->writeError)
-        return 0;
-    if (transfer->IsInMemory()) {
-        const auto bytes = static_cast<const uint8_t*>(buffer);
-        transfer->memory->Write(transfer->memory->Size(), ByteSpan(bytes, count));
-        return count;
+    if (transfer->stream) {
+        transfer->writeError = transfer->stream->Write(buffer, count);
+        return transfer->writeError ? 0 : count;
     }
     if (!WriteFile(transfer->file.Get(), buffer, count, &done, nullptr))
         transfer->writeError = GetLastError();
@@ -135,24 +136,30 @@ bool CEntryFileObject::Close(HANDLE handle)
         return true;
     }
 
-    const DWORD writeError = open->writeError;
-    const std::unique_ptr<MemoryStore> memory = open->IsInMemory() ? std::move(open->memory) : nullptr;
-    std::optional<FileStore> data;
-    if (!memory)
-        data.emplace(std::move(open->file));
+    Transfer transfer = std::move(*open);
     m_transfers.erase(m_transfers.begin() + (open - m_transfers.data()));
-    const bool stored = RepeatWhileAsked([&] {
-        if (writeError)
-            return writeError;
-        return memory ? StoreBytes(*memory) : Store(*data);
-    });
-    if (stored) {
-        m_isPresent = true;
-        SetFlags(Flags() & ~kAttributesFilled);
-        if (CYkPathNode* node = GetPathNode())
-            node->SetDeleted(false);
+    if (!StoreWritten(transfer))
+        return false;
+    m_isPresent = true;
+    SetFlags(Flags() & ~kAttributesFilled);
+    if (CYkPathNode* node = GetPathNode())
+        node->SetDeleted(false);
+    return true;
+}
+
+// A stream that has failed is gone, so only a temporary file can be tried again.
+bool CEntryFileObject::StoreWritten(Transfer& transfer)
+{
+    if (transfer.stream) {
+        const DWORD error = transfer.writeError ? transfer.writeError : transfer.stream->Finish();
+        transfer.stream.reset();
+        if (Succeeds(error))
+            return true;
+        FileError(this);
+        return false;
     }
-    return stored;
+    FileStore data(std::move(transfer.file));
+    return RepeatWhileAsked([&] { return transfer.writeError ? transfer.writeError : Store(data); });
 }
 
 void CEntryFileObject::Abandon(HANDLE handle)
@@ -187,8 +194,10 @@ DWORD CEntryFileObject::Begin(Transfer& transfer)
 {
     if (const DWORD refusal = transfer.isWriting ? CheckCanWrite() : ERROR_SUCCESS)
         return refusal;
-    if (PassesThroughMemory() && (transfer.isWriting || GetSize() <= kLargestInMemory))
+    if (PassesThroughMemory() && !transfer.isWriting && GetSize() <= kLargestInMemory)
         return BeginInMemory(transfer);
+    if (StreamsData())
+        return OpenStream(transfer.isWriting, transfer.stream);
     CString path;
     if (!CFileName(GetName()).GetTemporaryFileName(path))
         return GetLastError();
@@ -200,7 +209,7 @@ DWORD CEntryFileObject::Begin(Transfer& transfer)
 DWORD CEntryFileObject::BeginInMemory(Transfer& transfer)
 {
     transfer.memory = std::make_unique<MemoryStore>();
-    const DWORD error = transfer.isWriting ? ERROR_SUCCESS : ExtractInto(*transfer.memory);
+    const DWORD error = ExtractInto(*transfer.memory);
     if (error)
         transfer.memory.reset();
     return error;
@@ -216,20 +225,11 @@ DWORD CEntryFileObject::OpenTemporaryFile(Transfer& transfer, const CString& pat
     return error;
 }
 
-// The handle stays what it was, since the caller holds it: memory keeps standing for the file from now on.
-DWORD CEntryFileObject::SpillToFile(Transfer& transfer)
+HANDLE CEntryFileObject::Transfer::Handle() const
 {
-    CString path;
-    if (!CFileName(GetName()).GetTemporaryFileName(path))
-        return GetLastError();
-    if (const DWORD error = OpenTemporaryFile(transfer, path))
-        return error;
-    MemoryStore data = std::exchange(*transfer.memory, MemoryStore());
-    const DWORD size = static_cast<DWORD>(data.Size());
-    DWORD done = 0;
-    if (!WriteFile(transfer.file.Get(), data.Contents().data(), size, &done, nullptr))
-        return GetLastError();
-    return done == size ? ERROR_SUCCESS : ERROR_DISK_FULL;
+    if (stream)
+        return stream.get();
+    return memory ? static_cast<HANDLE>(memory.get()) : file.Get();
 }
 
 CEntryFileObject::Transfer* CEntryFileObject::FindTransfer(HANDLE handle)

@@ -45,8 +45,21 @@ private:
     std::string m_directory;
 };
 
-/// A file inside a container. Its data pass through memory or a temporary file: extracted by Open, or stored by Close.
-/// Like a file on a disk it tells the user why Open, Close or Remove failed, unless it ignores errors.
+/// Data that pass piece by piece between a caller and a container, held nowhere else on their way. Each call answers a
+/// Win32 error code. One that goes unfinished gives up what was written.
+class CEntryStream {
+public:
+    virtual ~CEntryStream() = default;
+
+    virtual DWORD Read(void* buffer, DWORD count, DWORD& done) = 0;
+    virtual DWORD Write(const void* data, DWORD count) = 0;
+    /// Stores what was written.
+    virtual DWORD Finish() = 0;
+};
+
+/// A file inside a container. Its data pass through memory, a stream or a temporary file: extracted by Open, or stored
+/// by Close. Like a file on a disk it tells the user why Open, Close or Remove failed, and why the data proved
+/// unreadable, unless it ignores errors.
 class CEntryFileObject : public CEntryObject {
 public:
     using CEntryObject::CEntryObject;
@@ -62,26 +75,31 @@ public:
 
 private:
     struct Transfer {
-        UniqueFile file; ///< the temporary file, which goes when it is closed; none while the data are in memory
-        std::unique_ptr<MemoryStore> memory; ///< kept, empty, when its data have moved to a file: it is the handle
-        uint64_t position = 0;               ///< of reading from memory
+        UniqueFile file;                     ///< the temporary file, which goes when it is closed
+        std::unique_ptr<MemoryStore> memory; ///< the data read, when they are small
+        std::unique_ptr<CEntryStream> stream;
+        uint64_t position = 0; ///< of reading from memory
         bool isWriting = false;
         DWORD writeError = ERROR_SUCCESS;
 
-        HANDLE Handle() const { return memory ? static_cast<HANDLE>(memory.get()) : file.Get(); }
-        bool IsInMemory() const { return memory && !file; }
+        HANDLE Handle() const;
     };
 
     // The container's part. Each answers a Win32 error code.
     virtual bool IsContainerReadOnly() const = 0;
     virtual DWORD LookUp(EntryFacts& facts) = 0;
-    virtual DWORD Extract(const char* temporaryPath) = 0;
-    virtual DWORD Store(FileStore& data) = 0;
     virtual DWORD Erase() = 0;
-    /// Whether the two below can do the work of Extract and Store, for data small enough to be held in memory.
+    /// A container that streams its entries does not need the two below.
+    virtual bool StreamsData() const { return false; }
+    virtual DWORD OpenStream(bool /*isWriting*/, std::unique_ptr<CEntryStream>& /*stream*/)
+    {
+        return ERROR_NOT_SUPPORTED;
+    }
+    virtual DWORD Extract(const char* /*temporaryPath*/) { return ERROR_NOT_SUPPORTED; }
+    virtual DWORD Store(FileStore& /*data*/) { return ERROR_NOT_SUPPORTED; }
+    /// Whether data small enough to be held in memory are read by the one below instead.
     virtual bool PassesThroughMemory() const { return false; }
     virtual DWORD ExtractInto(ByteStore& /*target*/) { return ERROR_NOT_SUPPORTED; }
-    virtual DWORD StoreBytes(ByteStore& /*data*/) { return ERROR_NOT_SUPPORTED; }
 
     template <typename Attempt>
     bool RepeatWhileAsked(Attempt attempt);
@@ -90,8 +108,7 @@ private:
     DWORD Begin(Transfer& transfer);
     DWORD BeginInMemory(Transfer& transfer);
     DWORD OpenTemporaryFile(Transfer& transfer, const CString& path);
-    /// Moves data written into memory to a temporary file once they grow too large.
-    DWORD SpillToFile(Transfer& transfer);
+    bool StoreWritten(Transfer& transfer);
     Transfer* FindTransfer(HANDLE handle);
 
     std::vector<Transfer> m_transfers;

@@ -16,11 +16,14 @@ public:
 private:
     bool IsContainerReadOnly() const override { return m_zip.IsReadOnly(); }
     DWORD LookUp(EntryFacts& facts) override { return m_zip.FindEntry(Directory(), GetName(), facts); }
-    DWORD Extract(const char* temporaryPath) override { return m_zip.Extract(Directory(), GetName(), temporaryPath); }
-    DWORD Store(FileStore& data) override { return m_zip.AddFile(Directory(), GetName(), data); }
+    bool StreamsData() const override { return true; }
+    DWORD OpenStream(bool isWriting, std::unique_ptr<CEntryStream>& stream) override
+    {
+        return isWriting ? m_zip.BeginEntry(Directory(), GetName(), stream)
+                         : m_zip.OpenEntry(Directory(), GetName(), stream);
+    }
     bool PassesThroughMemory() const override { return true; }
     DWORD ExtractInto(ByteStore& target) override { return m_zip.ExtractInto(Directory(), GetName(), target); }
-    DWORD StoreBytes(ByteStore& data) override { return m_zip.AddData(Directory(), GetName(), data); }
     DWORD Erase() override { return m_zip.DeleteEntry(Directory(), GetName()); }
 
     CZipObject& m_zip;

@@ -31,6 +31,55 @@ std::string PathOf(const char* directory, const char* name)
     return std::string(directory) + name + '\\';
 }
 
+/// An entry's data as they are read.
+class CZipEntryReading final : public CEntryStream {
+public:
+    explicit CZipEntryReading(ZipReader reader) : m_reader(reader) {}
+
+    DWORD Read(void* buffer, DWORD count, DWORD& done) override
+    {
+        size_t read = 0;
+        const DWORD error = ZipReadEntry(m_reader.Get(), buffer, count, &read);
+        done = static_cast<DWORD>(read);
+        return error;
+    }
+    DWORD Write(const void*, DWORD) override { return ERROR_ACCESS_DENIED; }
+    DWORD Finish() override { return ERROR_SUCCESS; }
+
+private:
+    UniqueHandle<ZipReader, ZipCloseEntry> m_reader;
+};
+
+/// A new entry as it is written.
+class CZipEntryWriting final : public CEntryStream {
+public:
+    explicit CZipEntryWriting(CZipObject& zip, ZipHandle handle) : m_zip(zip), m_handle(handle) {}
+    CZipEntryWriting(const CZipEntryWriting&) = delete;
+    CZipEntryWriting& operator=(const CZipEntryWriting&) = delete;
+    ~CZipEntryWriting() override
+    {
+        if (!m_isFinished)
+            m_zip.AbandonEntry();
+    }
+
+    DWORD Read(void*, DWORD, DWORD& done) override
+    {
+        done = 0;
+        return ERROR_ACCESS_DENIED;
+    }
+    DWORD Write(const void* data, DWORD count) override { return ZipWriteData(m_handle, data, count); }
+    DWORD Finish() override
+    {
+        m_isFinished = true;
+        return m_zip.FinishEntry();
+    }
+
+private:
+    CZipObject& m_zip;
+    ZipHandle m_handle;
+    bool m_isFinished = false;
+};
+
 } // namespace
 
 bool IsZipFile(const char* path)
@@ -158,14 +207,6 @@ DWORD CZipObject::FindEntry(const char* directory, const char* name, EntryFacts&
     return ERROR_SUCCESS;
 }
 
-DWORD CZipObject::Extract(const char* directory, const char* name, const char* temporaryPath)
-{
-    return WithArchive(ZipMode::ReadOnly, [&] {
-        const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
-        return file ? ZipExtractFile(m_zip.Get(), m_tree.IndexOf(*file), temporaryPath) : ERROR_FILE_NOT_FOUND;
-    });
-}
-
 DWORD CZipObject::ExtractInto(const char* directory, const char* name, ByteStore& target)
 {
     return WithArchive(ZipMode::ReadOnly, [&] {
@@ -174,23 +215,41 @@ DWORD CZipObject::ExtractInto(const char* directory, const char* name, ByteStore
     });
 }
 
-DWORD CZipObject::AddData(const char* directory, const char* name, ByteStore& source)
+DWORD CZipObject::OpenEntry(const char* directory, const char* name, std::unique_ptr<CEntryStream>& stream)
 {
-    return WithArchive(ZipMode::ReadWrite, [&]() -> DWORD {
-        if (m_tree.FindFolder(PathOf(directory, name)))
-            return ERROR_FILE_EXISTS;
-        return ZipAddData(m_zip.Get(), &source, directory, name, ConfiguredMethod());
+    return WithArchive(ZipMode::ReadOnly, [&]() -> DWORD {
+        const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
+        ZipReader reader = nullptr;
+        const DWORD error =
+            file ? ZipOpenEntry(m_zip.Get(), m_tree.IndexOf(*file), &reader) : DWORD{ERROR_FILE_NOT_FOUND};
+        if (error == ERROR_SUCCESS)
+            stream = std::make_unique<CZipEntryReading>(reader);
+        return error;
     });
 }
 
 // Packing waits for the next listing, or replacing many entries would copy the archive once for each.
-DWORD CZipObject::AddFile(const char* directory, const char* name, FileStore& source)
+DWORD CZipObject::BeginEntry(const char* directory, const char* name, std::unique_ptr<CEntryStream>& stream)
 {
     return WithArchive(ZipMode::ReadWrite, [&]() -> DWORD {
         if (m_tree.FindFolder(PathOf(directory, name)))
             return ERROR_FILE_EXISTS;
-        return ZipAddFile(m_zip.Get(), &source, directory, name, ConfiguredMethod());
+        const DWORD error = ZipBeginAdd(m_zip.Get(), directory, name, ConfiguredMethod());
+        if (error == ERROR_SUCCESS)
+            stream = std::make_unique<CZipEntryWriting>(*this, m_zip.Get());
+        return error;
     });
+}
+
+DWORD CZipObject::FinishEntry()
+{
+    return WithArchive(ZipMode::ReadWrite, [this] { return ZipFinishAdd(m_zip.Get()); });
+}
+
+void CZipObject::AbandonEntry()
+{
+    ZipAbandonAdd(m_zip.Get());
+    TempClose();
 }
 
 DWORD CZipObject::DeleteEntry(const char* directory, const char* name)

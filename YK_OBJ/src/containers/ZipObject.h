@@ -30,10 +30,12 @@ public:
     // For the entry objects. Each answers a Win32 error code.
     bool IsReadOnly() const { return m_readOnly; }
     DWORD FindEntry(const char* directory, const char* name, EntryFacts& facts);
-    DWORD Extract(const char* directory, const char* name, const char* temporaryPath);
-    DWORD AddFile(const char* directory, const char* name, FileStore& source);
     DWORD ExtractInto(const char* directory, const char* name, ByteStore& target);
-    DWORD AddData(const char* directory, const char* name, ByteStore& source);
+    DWORD OpenEntry(const char* directory, const char* name, std::unique_ptr<CEntryStream>& stream);
+    /// Begins a new entry, whose data go into the archive as they are written. The archive stays taken meanwhile.
+    DWORD BeginEntry(const char* directory, const char* name, std::unique_ptr<CEntryStream>& stream);
+    DWORD FinishEntry();
+    void AbandonEntry();
     DWORD DeleteEntry(const char* directory, const char* name);
     /// Gives the directory an entry of its own, unless it exists already.
     DWORD AddDirectory(const char* directory, const char* name);

@@ -51,15 +51,27 @@ std::unique_ptr<ByteStore> MakeSpool(uint64_t size)
     return std::make_unique<FileStore>(CreateTemporaryFile(TemporaryFolder()).c_str(), FileStore::Mode::Scratch);
 }
 
+void SetTime(ZipEntryInfo& info, const FILETIME& utcTime)
+{
+    FILETIME local;
+    if (!FileTimeToLocalFileTime(&utcTime, &local) || !FileTimeToDosDateTime(&local, &info.dosDate, &info.dosTime))
+        info.dosDate = kFirstDosDate;
+}
+
 ZipEntryInfo Describe(const char* directory, const char* name, const FILETIME& utcTime, DWORD attributes)
 {
     ZipEntryInfo info{.name = name, .directory = {}, .attributes = attributes};
     for (const std::string_view element : SplitEntryPath(directory))
         info.directory.append(element).push_back('\\');
-    FILETIME local;
-    if (!FileTimeToLocalFileTime(&utcTime, &local) || !FileTimeToDosDateTime(&local, &info.dosDate, &info.dosTime))
-        info.dosDate = kFirstDosDate;
+    SetTime(info, utcTime);
     return info;
+}
+
+FILETIME Now()
+{
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    return now;
 }
 
 } // namespace
@@ -73,6 +85,8 @@ OpenZip::OpenZip(const char* path, ZipMode mode) : m_path(RequireFullPath(path))
 
 OpenZip::~OpenZip()
 {
+    if (m_addition)
+        AbandonAdd();
     if (HasUnsaved())
         CatchStoreError([this] {
             ReOpen(ZipMode::ReadWrite);
@@ -90,6 +104,9 @@ void OpenZip::Create(const char* path)
 
 bool OpenZip::ReOpen(ZipMode mode)
 {
+    // Nobody else can write the file while it is held for the addition.
+    if (m_addition)
+        return false;
     m_file.reset();
     FileStore file(m_path.c_str(), mode == ZipMode::ReadWrite ? FileStore::Mode::Update : FileStore::Mode::Read);
     const Stamp stamp = StampOf(file);
@@ -138,25 +155,66 @@ void OpenZip::AddFile(ByteStore& source, const FILETIME& utcTime, const char* di
         throw StoreError{ERROR_INVALID_NAME};
     // A waiting directory lets the data go straight into the archive.
     const auto spool = m_isDeferred ? std::make_unique<MemoryStore>() : MakeSpool(source.Size());
-    m_archive->Add(WritableFile(), Describe(directory, name, utcTime, FILE_ATTRIBUTE_ARCHIVE), source, method, *spool,
+    m_archive->Add(ChangeableFile(), Describe(directory, name, utcTime, FILE_ATTRIBUTE_ARCHIVE), source, method, *spool,
                    !m_isDeferred);
     NoteOwnChange();
 }
 
 void OpenZip::AddDirectory(const char* directory)
 {
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
     MemoryStore nothing;
-    m_archive->Add(WritableFile(), Describe(directory, "", now, FILE_ATTRIBUTE_DIRECTORY), nothing, ZipMethod::Store,
-                   nothing, !m_isDeferred);
+    m_archive->Add(ChangeableFile(), Describe(directory, "", Now(), FILE_ATTRIBUTE_DIRECTORY), nothing,
+                   ZipMethod::Store, nothing, !m_isDeferred);
     NoteOwnChange();
+}
+
+void OpenZip::BeginAdd(const char* directory, const char* name, ZipMethod method)
+{
+    if (*name == '\0')
+        throw StoreError{ERROR_INVALID_NAME};
+    m_addition =
+        m_archive->BeginAdd(ChangeableFile(), Describe(directory, name, Now(), FILE_ATTRIBUTE_ARCHIVE), method);
+    NoteOwnChange();
+}
+
+void OpenZip::WriteAdded(ByteSpan data)
+{
+    m_archive->WriteAdded(File(), Addition(), data);
+}
+
+// The entry's time is that of its end, as when its data are added in one piece.
+void OpenZip::FinishAdd()
+{
+    ZipAddition addition = std::move(Addition());
+    m_addition.reset();
+    SetTime(addition.entry.info, Now());
+    m_archive->FinishAdd(File(), addition, !m_isDeferred);
+    NoteOwnChange();
+}
+
+void OpenZip::AbandonAdd()
+{
+    const ZipAddition addition = std::move(Addition());
+    m_addition.reset();
+    CatchStoreError([&] { m_archive->AbandonAdd(File(), addition); });
+    NoteOwnChange();
+}
+
+std::unique_ptr<ZipEntryReader> OpenZip::OpenEntry(size_t index)
+{
+    CheckIndex(index);
+    const uint64_t dataStart = m_archive->DataStartOf(File(), index);
+    // Written meanwhile is only what lies beyond the entry, by this program, which holds the file for that.
+    UniqueFile file(CreateFileA(m_path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    CheckStoreCall(static_cast<bool>(file));
+    return std::make_unique<ZipEntryReader>(FileStore(std::move(file)), Entries()[index], dataStart);
 }
 
 void OpenZip::Delete(size_t index)
 {
     CheckIndex(index);
-    m_archive->Delete(WritableFile(), index, !m_isDeferred);
+    m_archive->Delete(ChangeableFile(), index, !m_isDeferred);
     m_hasDeadData = true;
     NoteOwnChange();
 }
@@ -165,6 +223,7 @@ void OpenZip::Save()
 {
     if (!HasUnsaved())
         return;
+    ChangeableFile();
     if (std::exchange(m_hasLostChanges, false))
         throw StoreError{ERROR_FILE_INVALID};
     m_archive->Save(WritableFile());
@@ -174,6 +233,7 @@ void OpenZip::Save()
 void OpenZip::Pack()
 {
     // One attempt for each change, or every listing would copy an archive that a full disk has no room for.
+    ChangeableFile();
     Save();
     if (!std::exchange(m_hasDeadData, false) || IsLinked())
         return;
@@ -215,6 +275,20 @@ FileStore& OpenZip::WritableFile()
     if (m_mode != ZipMode::ReadWrite)
         throw StoreError{ERROR_ACCESS_DENIED};
     return File();
+}
+
+FileStore& OpenZip::ChangeableFile()
+{
+    if (m_addition)
+        throw StoreError{ERROR_BUSY};
+    return WritableFile();
+}
+
+ZipAddition& OpenZip::Addition()
+{
+    if (!m_addition)
+        throw StoreError{ERROR_INVALID_HANDLE};
+    return *m_addition;
 }
 
 void OpenZip::CheckIndex(size_t index) const

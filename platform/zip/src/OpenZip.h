@@ -1,8 +1,24 @@
 #pragma once
 
+#include "ZipCodec.h"
 #include "zip/ZipArchive.h"
 
 #include <optional>
+
+/// An entry's data as they are read, through a handle of the file of its own.
+class ZipEntryReader {
+public:
+    ZipEntryReader(FileStore file, const ZipEntry& entry, uint64_t dataStart)
+        : m_file(std::move(file)), m_unpacker(entry, dataStart)
+    {
+    }
+
+    size_t Read(std::span<uint8_t> output) { return m_unpacker.Read(m_file, output); }
+
+private:
+    FileStore m_file;
+    DataUnpacker m_unpacker;
+};
 
 /// An archive file behind a ZipHandle, held or released. Failures throw StoreError.
 class OpenZip {
@@ -16,7 +32,11 @@ public:
 
     /// Answers whether the directory had to be read anew.
     bool ReOpen(ZipMode mode);
-    void Release() { m_file.reset(); }
+    void Release()
+    {
+        if (!m_addition)
+            m_file.reset();
+    }
     bool LooksUnchanged() const;
 
     const std::vector<ZipEntry>& Entries() const { return m_archive->Entries(); }
@@ -24,6 +44,12 @@ public:
     void Extract(size_t index, ByteStore& target);
     void AddFile(ByteStore& source, const FILETIME& utcTime, const char* directory, const char* name, ZipMethod method);
     void AddDirectory(const char* directory);
+    /// While an entry is being written, the file stays taken and nothing else may change it.
+    void BeginAdd(const char* directory, const char* name, ZipMethod method);
+    void WriteAdded(ByteSpan data);
+    void FinishAdd();
+    void AbandonAdd();
+    std::unique_ptr<ZipEntryReader> OpenEntry(size_t index);
     void Delete(size_t index);
     void Pack();
 
@@ -46,6 +72,9 @@ private:
     void NoteOwnChange();
     FileStore& File();
     FileStore& WritableFile();
+    /// The file, for a change other than the addition of an entry whose data are being written.
+    FileStore& ChangeableFile();
+    ZipAddition& Addition();
     void CheckIndex(size_t index) const;
     bool IsLinked();
 
@@ -53,6 +82,7 @@ private:
     ZipMode m_mode = ZipMode::ReadOnly;
     std::optional<FileStore> m_file;
     std::optional<ZipArchive> m_archive;
+    std::optional<ZipAddition> m_addition;
     Stamp m_stamp;
     bool m_hasDeadData = false;
     bool m_isDeferred = false;

@@ -71,6 +71,44 @@ DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* directory, con
     return CatchStoreError([&] { handle->AddFile(*source, source->WriteTime(), directory, name, method); });
 }
 
+DWORD ZipBeginAdd(ZipHandle handle, const char* directory, const char* name, ZipMethod method)
+{
+    return CatchStoreError([&] { handle->BeginAdd(directory, name, method); });
+}
+
+DWORD ZipWriteData(ZipHandle handle, const void* data, size_t size)
+{
+    return CatchStoreError([&] { handle->WriteAdded(ByteSpan(static_cast<const uint8_t*>(data), size)); });
+}
+
+DWORD ZipFinishAdd(ZipHandle handle)
+{
+    return CatchStoreError([&] { handle->FinishAdd(); });
+}
+
+void ZipAbandonAdd(ZipHandle handle)
+{
+    CatchStoreError([&] { handle->AbandonAdd(); });
+}
+
+DWORD ZipOpenEntry(ZipHandle handle, size_t index, ZipReader* reader)
+{
+    *reader = nullptr;
+    return CatchStoreError([&] { *reader = handle->OpenEntry(index).release(); });
+}
+
+DWORD ZipReadEntry(ZipReader reader, void* buffer, size_t count, size_t* done)
+{
+    *done = 0;
+    return CatchStoreError([&] { *done = reader->Read(std::span(static_cast<uint8_t*>(buffer), count)); });
+}
+
+DWORD ZipCloseEntry(ZipReader reader)
+{
+    delete reader;
+    return ERROR_SUCCESS;
+}
+
 DWORD ZipDeleteFile(ZipHandle handle, size_t index)
 {
     return CatchStoreError([&] { handle->Delete(index); });

@@ -91,6 +91,11 @@ bool ZipArchive::IsCurrent(ByteStore& file, bool thorough) const
 
 void ZipArchive::Extract(ByteStore& file, size_t index, ByteStore& target) const
 {
+    UnpackData(m_entries[index], file, DataStartOf(file, index), target);
+}
+
+uint64_t ZipArchive::DataStartOf(ByteStore& file, size_t index) const
+{
     const ZipEntry& entry = m_entries[index];
     if (entry.flags & kFlagEncrypted)
         throw StoreError{ERROR_FILE_ENCRYPTED};
@@ -99,5 +104,5 @@ void ZipArchive::Extract(ByteStore& file, size_t index, ByteStore& target) const
     RequireIntact(entry.start + kLocalHeaderSize <= m_fileSize);
     const uint64_t dataStart = FindEntryData(file, entry);
     RequireIntact(dataStart <= m_fileSize && entry.packedSize <= m_fileSize - dataStart);
-    UnpackData(entry, file, dataStart, target);
+    return dataStart;
 }

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -15,12 +16,6 @@ constexpr uint64_t kSectorSize = 512;
 uint64_t SectorAfter(uint64_t offset)
 {
     return offset / kSectorSize * kSectorSize + kSectorSize;
-}
-
-/// The most that deflating `size` bytes can yield.
-uint64_t DeflatedBound(uint64_t size)
-{
-    return size + (size >> 12) + (size >> 14) + (size >> 25) + 64;
 }
 
 /// The bytes of a store from an offset on.
@@ -154,13 +149,115 @@ void ZipArchive::AppendEntry(ByteStore& file, ZipEntry entry, ByteStore& source,
     file.Write(m_tail, MakeLocalHeader(entry));
     entry.record = MakeDirectoryRecord(entry, entry.start - m_origin);
 
-    m_tail = entry.end = dataStart + entry.packedSize;
+    entry.end = dataStart + entry.packedSize;
+    TakeIn(std::move(entry));
+}
+
+void ZipArchive::TakeIn(ZipEntry entry)
+{
+    m_tail = entry.end;
     m_directorySize += entry.record.size();
     m_unsavedData += entry.end - entry.start;
     m_isUnsaved = true;
     if (!entry.info.name.empty())
         m_names.Claim(entry.info.directory, entry.info.name);
     m_entries.push_back(std::move(entry));
+}
+
+ZipAddition::ZipAddition() = default;
+ZipAddition::ZipAddition(ZipAddition&&) noexcept = default;
+ZipAddition& ZipAddition::operator=(ZipAddition&&) noexcept = default;
+ZipAddition::~ZipAddition() = default;
+
+ZipAddition ZipArchive::BeginAdd(ByteStore& file, ZipEntryInfo info, ZipMethod method)
+{
+    RequireIntact(!m_entriesOverlap);
+    if (!info.name.empty() && m_names.Contains(info.directory, info.name))
+        throw StoreError{ERROR_FILE_EXISTS};
+    ZipAddition addition;
+    addition.entry.storedName = StoredNameFor(info);
+    addition.entry.info = std::move(info);
+    addition.entry.start = m_tail;
+    addition.dataStart = m_tail + MakeLocalHeader(addition.entry).size();
+    addition.recordSize = MakeDirectoryRecord(addition.entry, addition.entry.start - m_origin).size();
+    addition.packer = std::make_unique<DataPacker>(method);
+    if (!m_isUnsaved && m_directoryStart == m_tail && m_fileSize != std::numeric_limits<uint64_t>::max()) {
+        const uint64_t directoryEnd = m_directoryStart + m_directory.size();
+        addition.savedEnd = file.ReadBlock(directoryEnd, static_cast<size_t>(m_fileSize - directoryEnd));
+    }
+    try {
+        ReserveRoom(file, addition, 0);
+    } catch (...) {
+        CatchStoreError([&] { AbandonAdd(file, addition); });
+        throw;
+    }
+    return addition;
+}
+
+void ZipArchive::WriteAdded(ByteStore& file, ZipAddition& addition, ByteSpan data)
+{
+    if (addition.packer->Size() + data.size() > kLargestField)
+        throw StoreError{ERROR_FILE_TOO_LARGE};
+    ReserveRoom(file, addition, data.size());
+    WindowStore target(file, addition.dataStart);
+    addition.packer->Write(data, target);
+}
+
+// A failure leaves the entry out, as if it had been abandoned.
+void ZipArchive::FinishAdd(ByteStore& file, ZipAddition& addition, bool save)
+{
+    ZipEntry& entry = addition.entry;
+    const auto before = std::tuple(m_tail, m_directorySize, m_unsavedData, m_isUnsaved);
+    const size_t count = m_entries.size();
+    try {
+        WindowStore target(file, addition.dataStart);
+        addition.packer->Finish(target, entry);
+        file.Write(entry.start, MakeLocalHeader(entry));
+        entry.record = MakeDirectoryRecord(entry, entry.start - m_origin);
+        entry.end = addition.dataStart + entry.packedSize;
+        TakeIn(entry);
+        if (save || m_unsavedData >= m_directorySize)
+            Save(file);
+    } catch (...) {
+        if (m_entries.size() > count) {
+            m_names.Release(entry.info.directory, entry.info.name);
+            m_entries.pop_back();
+            std::tie(m_tail, m_directorySize, m_unsavedData, m_isUnsaved) = before;
+        }
+        CatchStoreError([&] { AbandonAdd(file, addition); });
+        throw;
+    }
+}
+
+// The directory in force lies beyond all that was written, so it stays so until the file is cut.
+void ZipArchive::AbandonAdd(ByteStore& file, const ZipAddition& addition)
+{
+    if (!addition.savedEnd || m_isUnsaved)
+        return;
+    const uint64_t directoryEnd = m_tail + m_directory.size();
+    Unsettled([&] {
+        file.Write(m_tail, m_directory);
+        file.Write(directoryEnd, *addition.savedEnd);
+        file.Resize(directoryEnd + addition.savedEnd->size());
+    });
+    m_directoryStart = m_tail;
+    m_fileSize = directoryEnd + addition.savedEnd->size();
+}
+
+// Parking the directory costs a write of it, so the room grows with the data, and the parkings of one entry cost no
+// more than twice its data.
+void ZipArchive::ReserveRoom(ByteStore& file, const ZipAddition& addition, uint64_t more)
+{
+    constexpr uint64_t kLeastRoom = 1024 * 1024;
+    const uint64_t end = addition.dataStart + addition.packer->Bound(more);
+    const uint64_t slack = m_directorySize + addition.recordSize;
+    // Refused now rather than when the directory is written, which would lose all that waits for it.
+    EndRecord(end, slack, m_entries.size() + 1);
+    if (m_directoryStart >= end && m_directoryStart > m_tail)
+        return;
+    const uint64_t mostEnd = kLargestField - slack - m_directory.size() - 2 * kSectorSize;
+    const uint64_t wanted = end + std::max(end - m_tail, kLeastRoom);
+    Unsettled([&] { MakeRoom(file, std::max(end, std::min(wanted, mostEnd)), slack); });
 }
 
 // Directories are shown in upper case, so a new entry follows the archive's spelling and not the caller's: other

@@ -103,10 +103,13 @@ TEST_P(EntryObject, NeverClaimsToHaveStoredWhatItHasNot)
     ExpectRefusal("not found", [&] { return static_cast<bool>(COpenObject(entry, OpenMode::Read)); });
     EXPECT_TRUE(COpenObject(entry, OpenMode::Create).Write("abandoned", 9));
     {
-        COpenObject file(entry, OpenMode::Create);
         const UniqueFile lock(
             CreateFileA(TestPath("box").c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr));
-        ExpectRefusal("another program", [&] { return file.Close(); });
+        // An archive is taken while its entry is written, a disk image when the entry is closed.
+        ExpectRefusal("another program", [&] {
+            COpenObject file(entry, OpenMode::Create);
+            return file && file.Write("locked out", 10) && file.Close();
+        });
     }
     EXPECT_FALSE(entry.Exists());
 

@@ -375,4 +375,33 @@ TEST_F(CopyStep, LeavesOutUnreadAFileTooLargeForTheArchiveOrDiskImage)
     EXPECT_EQ(Linux("mdir -b -i disk.img :: && unzip -Z1 packed.zip"), "::/small.txt\nsmall.txt\n");
 }
 
+// Esc is asked at every piece, and so answered within a quarter of a second when nothing is left to the end.
+TEST_F(CopyStep, PacksALargeFileAsItIsReadAndCanStopAtAnyPiece)
+{
+    using namespace std::chrono_literals;
+    Linux("seq 100000000 | head -c 300M >large");
+    const CPackDestination archive(TestFolder(), "a.zip", ZIP_TYPE::Zip);
+    Linux("cp a.zip empty.zip");
+    user.cancelAtPoll = 4000;
+    Copy(List({"large"}), NodeRef(archive.GetNode()), kCopy);
+    EXPECT_EQ(Linux("cmp a.zip empty.zip && ls"), "a.zip\nempty.zip\nlarge\n");
+
+    user = {};
+    Copy(List({"large"}), NodeRef(archive.GetNode()), kCopy);
+    const auto end = std::chrono::steady_clock::now();
+    EXPECT_LT(user.longestWait, 250ms);
+    EXPECT_LT(end - user.lastPoll, 250ms);
+    EXPECT_LT(end - user.fileBarFull, 250ms) << "the bar was full before the work was done";
+    EXPECT_EQ(Linux("unzip -tqq a.zip && unzip -p a.zip large | cmp - large && unzip -Z a.zip | grep -c defN"), "1\n");
+}
+
+TEST_F(CopyStep, ExtractsNothingOfADamagedLargeEntry)
+{
+    Linux("head -c 9M /dev/urandom >large && zip -q0 a.zip large && rm large &&"
+          "printf X | dd of=a.zip bs=1 seek=5000000 conv=notrunc status=none && mkdir to");
+    Copy({"a.zip\\large"}, "to\\");
+    EXPECT_THAT(Told(), testing::AllOf(HasSubstr("damaged (CRC error)"), HasSubstr("could not be read to its end")));
+    EXPECT_EQ(ListTestFolder("to"), Names{});
+}
+
 } // namespace

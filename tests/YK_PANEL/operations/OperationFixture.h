@@ -9,6 +9,7 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <map>
 
 /// Closes unseen the message boxes for which a test has no answer.
@@ -34,7 +35,14 @@ public:
         questions.push_back(question);
         return questions.size() <= answers.size() ? answers[questions.size() - 1] : ConfirmAnswer::Yes;
     }
-    bool PollCancel() override { return ++polls >= cancelAtPoll; }
+    bool PollCancel() override
+    {
+        const auto now = std::chrono::steady_clock::now();
+        if (lastPoll != std::chrono::steady_clock::time_point{})
+            longestWait = std::max(longestWait, now - lastPoll);
+        lastPoll = now;
+        return ++polls >= cancelAtPoll;
+    }
     void ShowCurrentObject(const CString&) override {}
     void ShowProgressNames(const CString& source, const CString&) override
     {
@@ -42,8 +50,13 @@ public:
             whileShowing(source);
     }
     void SetTotalRange(uint64_t amount) override { total = amount; }
-    void SetFileRange(uint64_t) override {}
-    void SetProgress(uint64_t totalPosition, uint64_t) override { position = totalPosition; }
+    void SetFileRange(uint64_t amount) override { fileRange = amount; }
+    void SetProgress(uint64_t totalPosition, uint64_t filePosition) override
+    {
+        position = totalPosition;
+        if (fileRange > 0 && filePosition == fileRange)
+            fileBarFull = std::chrono::steady_clock::now();
+    }
 
     std::function<void(const CString& source)> whileShowing;
     std::vector<ConfirmAnswer> answers;
@@ -52,6 +65,11 @@ public:
     unsigned polls = 0;
     uint64_t total = 0;
     uint64_t position = 0;
+    uint64_t fileRange = 0;
+    /// How long the cancel went unasked at most, when it was last asked, and when the file's bar last came to its end.
+    std::chrono::steady_clock::duration longestWait{};
+    std::chrono::steady_clock::time_point lastPoll;
+    std::chrono::steady_clock::time_point fileBarFull;
 };
 
 /// Files by their paths below some directory, with their contents.

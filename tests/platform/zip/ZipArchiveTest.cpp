@@ -24,6 +24,21 @@ void AddTo(ZipArchive& archive, ByteStore& file, const char* name, size_t size)
     archive.Add(file, {.name = name}, source, ZipMethod::Normal, spool);
 }
 
+/// Adds the data piece by piece, as they come.
+void StreamTo(ZipArchive& archive, ByteStore& file, const char* name, const std::string& data)
+{
+    constexpr size_t kPiece = 70'000;
+    ZipAddition addition = archive.BeginAdd(file, {.name = name}, ZipMethod::Normal);
+    try {
+        for (size_t at = 0; at < data.size(); at += kPiece)
+            archive.WriteAdded(file, addition, AsBytes(data).subspan(at, std::min(kPiece, data.size() - at)));
+        archive.FinishAdd(file, addition, true);
+    } catch (...) {
+        archive.AbandonAdd(file, addition);
+        throw;
+    }
+}
+
 /// Its directory is longer than the stretch in which readers look for an end record.
 Bytes MakeArchiveWithLongDirectory()
 {
@@ -36,6 +51,10 @@ const Change kChanges[] = {
     [](ZipArchive& archive, ByteStore& file) { AddTo(archive, file, "small", 10); },
     [](ZipArchive& archive, ByteStore& file) { AddTo(archive, file, "large", 600'000); },
     [](ZipArchive& archive, ByteStore& file) { archive.Delete(file, 350); },
+    [](ZipArchive& archive, ByteStore& file) { StreamTo(archive, file, "streamed", RandomBytes(600'000)); },
+    [](ZipArchive& archive, ByteStore& file) {
+        StreamTo(archive, file, "streamed text", std::string(300'000, 't') + RandomBytes(1000));
+    },
 };
 
 } // namespace

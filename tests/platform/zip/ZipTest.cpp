@@ -6,6 +6,7 @@
 
 #include <gmock/gmock.h>
 #include <map>
+#include <regex>
 
 using testing::HasSubstr;
 
@@ -56,6 +57,34 @@ DWORD Add(const Zip& zip, const char* directory, const char* name, std::string_v
 {
     FileStore source(WriteTestFile("source", data).c_str(), FileStore::Mode::Read);
     return ZipAddFile(zip.Get(), &source, directory, name, method);
+}
+
+/// Adds the data in the pieces that a copy writes.
+DWORD Stream(const Zip& zip, const char* name, std::string_view data, ZipMethod method = ZipMethod::Normal)
+{
+    constexpr size_t kPiece = 32'767;
+    if (const DWORD error = ZipBeginAdd(zip.Get(), "", name, method))
+        return error;
+    for (size_t at = 0; at < data.size(); at += kPiece) {
+        if (const DWORD error = ZipWriteData(zip.Get(), data.data() + at, std::min(kPiece, data.size() - at))) {
+            ZipAbandonAdd(zip.Get());
+            return error;
+        }
+    }
+    return ZipFinishAdd(zip.Get());
+}
+
+/// The entry's data as they are read piece by piece, up to the end or the first failure.
+std::string ReadPieces(const Zip& zip, size_t index, DWORD& error)
+{
+    UniqueHandle<ZipReader, ZipCloseEntry> reader;
+    std::string data;
+    error = ZipOpenEntry(zip.Get(), index, reader.Put());
+    char piece[32'767];
+    for (size_t done = 0;
+         error == kOk && (error = ZipReadEntry(reader.Get(), piece, sizeof piece, &done)) == kOk && done > 0;)
+        data.append(piece, done);
+    return data;
 }
 
 /// An archive of empty entries from a DOS host, with names that no tool would agree to write.
@@ -164,6 +193,63 @@ TEST(Zip, EntriesThatCannotBeExtractedSayWhyAndLeaveNoFile)
                                       {"rotten.zip", ERROR_CRC}}) {
         EXPECT_EQ(Extract(Open(name), 0), error);
         EXPECT_FALSE(TestPathExists("extracted"));
+        DWORD pieceError = kOk;
+        EXPECT_EQ(ReadPieces(Open(name), 0, pieceError).size(), 0u) << "the last piece holds the damage";
+        EXPECT_EQ(pieceError, error);
+    }
+}
+
+TEST(Zip, StreamsEntriesInAndOutAndStoresWhatDeflatingWouldNotShrink)
+{
+    const std::string text = Linux("seq 2000000");
+    const std::string noise = RandomBytes(9'000'000);
+    const struct {
+        const char* name;
+        std::string data;
+        ZipMethod method;
+        const char* storedAs;
+    } cases[] = {
+        {"text", text, ZipMethod::Normal, "defN"},
+        {"best", text.substr(0, 100'000), ZipMethod::Best, "defN"},
+        {"stored text", text.substr(0, 100'000), ZipMethod::Store, "stor"},
+        {"noise", noise.substr(0, 100'000), ZipMethod::Normal, "stor"},
+        // Beyond 8 MiB the first 8 MiB decide.
+        {"large noise", noise, ZipMethod::Best, "stor"},
+        {"text, then noise", text.substr(0, 8'500'000) + noise, ZipMethod::Normal, "defN"},
+        {"empty", "", ZipMethod::Normal, "stor"},
+    };
+    Zip zip;
+    ASSERT_EQ(ZipCreate(TestPath("a.zip").c_str(), ZIP_TYPE::Zip, zip.Put()), kOk);
+    std::string methods;
+    for (const auto& entry : cases) {
+        EXPECT_EQ(Stream(zip, entry.name, entry.data, entry.method), kOk) << entry.name;
+        methods += std::string(entry.storedAs) + '\n';
+    }
+    EXPECT_EQ(Stream(zip, "TEXT", "again"), DWORD{ERROR_FILE_EXISTS});
+
+    // What was written of an entry that is given up goes, and nothing else may change the archive meanwhile.
+    ASSERT_EQ(ZipTempClose(zip.Get()), kOk);
+    Linux("cp a.zip before");
+    bool changed = false;
+    ASSERT_EQ(ZipReOpen(zip.Get(), ZipMode::ReadWrite, &changed), kOk);
+    ASSERT_EQ(ZipBeginAdd(zip.Get(), "", "given up", ZipMethod::Normal), kOk);
+    EXPECT_EQ(ZipWriteData(zip.Get(), text.data(), 2'000'000), kOk);
+    ASSERT_EQ(ZipTempClose(zip.Get()), kOk);
+    EXPECT_EQ(Add(zip, "", "other", "data"), DWORD{ERROR_BUSY});
+    EXPECT_EQ(ZipDeleteFile(zip.Get(), 0), DWORD{ERROR_BUSY});
+    EXPECT_EQ(ZipPack(zip.Get()), DWORD{ERROR_BUSY});
+    EXPECT_FALSE(UniqueFile(CreateFileA(TestPath("a.zip").c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                        nullptr, OPEN_EXISTING, 0, nullptr)));
+    ZipAbandonAdd(zip.Get());
+    zip.Reset();
+    EXPECT_EQ(Linux("cmp a.zip before && unzip -tqq a.zip && unzip -Z a.zip | grep -o 'defN\\| stor '"),
+              std::regex_replace(methods, std::regex("stor"), " stor "));
+
+    zip = Open("a.zip", ZipMode::ReadOnly);
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        DWORD error = kOk;
+        EXPECT_TRUE(ReadPieces(zip, index, error) == cases[index].data) << cases[index].name;
+        EXPECT_EQ(error, kOk);
     }
 }
 

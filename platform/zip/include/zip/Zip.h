@@ -20,7 +20,8 @@ constexpr DWORD kErrorZipSpansDisks = APPLICATION_ERROR_MASK | 0x100;
 
 enum class ZipMode { ReadOnly = 1, ReadWrite = 2 };
 
-/// Data that deflating would not shrink are stored whatever the method.
+/// Data that deflating would not shrink are stored whatever the method. Of data written piece by piece, the first
+/// 8 MiB decide that for all.
 enum class ZipMethod { Normal = 1, Best = 2, Store = 3 };
 
 /// An entry as it is shown. The names are in the ANSI code page and safe to create on a disk, and no two files of a
@@ -35,6 +36,7 @@ struct ZipEntryInfo {
 };
 
 using ZipHandle = class OpenZip*;
+using ZipReader = class ZipEntryReader*;
 
 /// Refuses programs and documents that merely are zip inside (.exe, .jar, .docx and their like).
 YK_ZIP_API DWORD ZipOpen(const char* path, ZipHandle* handle, ZipMode mode);
@@ -62,6 +64,23 @@ YK_ZIP_API DWORD ZipAddData(ZipHandle handle, ByteStore* source, const char* dir
 /// empty name it adds the entry of `directory` itself.
 YK_ZIP_API DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* directory, const char* name,
                             ZipMethod method);
+/// Begins the last entry, whose data then follow through ZipWriteData. Each piece goes into the archive packed as it
+/// comes, so that nothing is left to do at the end. Until ZipFinishAdd or ZipAbandonAdd the file stays taken, and
+/// every other change of the archive answers ERROR_BUSY.
+YK_ZIP_API DWORD ZipBeginAdd(ZipHandle handle, const char* directory, const char* name, ZipMethod method);
+YK_ZIP_API DWORD ZipWriteData(ZipHandle handle, const void* data, size_t size);
+/// Adds the entry with the present local time and the archive attribute. A failure leaves the entry out.
+YK_ZIP_API DWORD ZipFinishAdd(ZipHandle handle);
+/// Leaves the entry out. What was written of it is not in the archive's directory, and when nothing else waited for
+/// that directory the file is as it was.
+YK_ZIP_API void ZipAbandonAdd(ZipHandle handle);
+/// Opens the entry's data for reading piece by piece, through a handle of the file of its own: the archive can be
+/// released, and entries added, while they are read.
+YK_ZIP_API DWORD ZipOpenEntry(ZipHandle handle, size_t index, ZipReader* reader);
+/// Reads up to `count` bytes; `done` is 0 at the end of the data. The read that completes them fails with ERROR_CRC
+/// or ERROR_FILE_CORRUPT instead when they prove to be damaged.
+YK_ZIP_API DWORD ZipReadEntry(ZipReader reader, void* buffer, size_t count, size_t* done);
+YK_ZIP_API DWORD ZipCloseEntry(ZipReader reader);
 /// Takes the entry out of the archive's directory; later entries move down by one index.
 YK_ZIP_API DWORD ZipDeleteFile(ZipHandle handle, size_t index);
 /// Rewrites the archive without the data of deleted entries, and releases the file. Does nothing when there are none.

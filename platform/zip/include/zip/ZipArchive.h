@@ -4,6 +4,11 @@
 #include "framework/EntryName.h"
 #include "zip/Zip.h"
 
+#include <memory>
+#include <optional>
+
+class DataPacker;
+
 /// What the central directory says of one entry.
 struct ZipEntry {
     ZipEntryInfo info;
@@ -18,6 +23,22 @@ struct ZipEntry {
     size_t wideOffsetField = 0; ///< where the record holds the header's offset in 64 bits, if it does
 };
 
+/// An entry whose data go into the archive as they are written.
+struct YK_ZIP_API ZipAddition {
+    ZipEntry entry;
+    uint64_t dataStart = 0;
+    uint64_t recordSize = 0; ///< of its directory record
+    std::unique_ptr<DataPacker> packer;
+    /// What followed the directory in the file when that was the directory of all entries; else the addition
+    /// cannot take the file back to what it was.
+    std::optional<Bytes> savedEnd;
+
+    ZipAddition();
+    ZipAddition(ZipAddition&&) noexcept;
+    ZipAddition& operator=(ZipAddition&&) noexcept;
+    ~ZipAddition();
+};
+
 /// The zip format over a byte store. The object remembers the directory, and each call is handed the store that it
 /// was read from. Failures throw StoreError and leave both the object and the archive as they were.
 class YK_ZIP_API ZipArchive {
@@ -30,11 +51,22 @@ public:
     /// size and the directory's last bytes with all that follows them are compared.
     bool IsCurrent(ByteStore& file, bool thorough = true) const;
     void Extract(ByteStore& file, size_t index, ByteStore& target) const;
+    /// The file offset of the entry's data, once they have proved readable.
+    uint64_t DataStartOf(ByteStore& file, size_t index) const;
 
     /// Adds `source` under the name, time and attributes of `info`. `spool` is an empty store for the deflated data.
     /// Without `save` the directory waits (see Save): the data go straight into the file, and `spool` is not used.
     void Add(ByteStore& file, ZipEntryInfo info, ByteStore& source, ZipMethod method, ByteStore& spool,
              bool save = true);
+    /// Begins an entry whose data are then written piece by piece, each packed and put into the file as it comes,
+    /// while the directory waits (see Save). Until the addition is finished or abandoned, the object may be used for
+    /// nothing else that changes the file.
+    ZipAddition BeginAdd(ByteStore& file, ZipEntryInfo info, ZipMethod method);
+    void WriteAdded(ByteStore& file, ZipAddition& addition, ByteSpan data);
+    /// Adds the entry under the time of its info. Without `save` the directory waits.
+    void FinishAdd(ByteStore& file, ZipAddition& addition, bool save);
+    /// Leaves the entries as they were, and the file too when it had the directory of all of them before.
+    void AbandonAdd(ByteStore& file, const ZipAddition& addition);
     /// Rewrites the directory only: the entry's data stay in the file until it is packed. Without `save` the
     /// directory waits.
     void Delete(ByteStore& file, size_t index, bool save = true);
@@ -65,6 +97,10 @@ private:
     /// Parks the directory beyond `end`, unless it lies there already, and `slack` bytes further.
     void MakeRoom(ByteStore& file, uint64_t end, uint64_t slack);
     void AppendEntry(ByteStore& file, ZipEntry entry, ByteStore& source, ZipMethod method);
+    /// Makes the directory wait beyond all that the addition may come to once `more` bytes have followed.
+    void ReserveRoom(ByteStore& file, const ZipAddition& addition, uint64_t more);
+    /// Takes the entry whose data lie from m_tail on into the directory, which waits.
+    void TakeIn(ZipEntry entry);
     /// Runs a change of the file while its directory waits. One that fails where the file's own directory is
     /// written leaves this object's idea of the file wrong, so that it has to be read again.
     template <typename Action>
