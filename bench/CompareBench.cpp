@@ -1,8 +1,13 @@
 #include "Bench.h"
 
 #include "compare/LineDiff.h"
+#include "resources/Commands.h"
+#include "resources/CompareIds.h"
+#include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/Linux.h"
+#include "support/PanelsTest.h"
+#include "support/Watchdog.h"
 
 #include <algorithm>
 #include <chrono>
@@ -19,7 +24,8 @@ std::string LineOf(int line)
     return std::to_string(line) + " The quick brown fox jumps over the lazy dog\r\n";
 }
 
-/// The work of comparing two texts in which `kChanges` lines, evenly spread, have been rewritten.
+/// The work of comparing two texts in which `kChanges` lines, evenly spread, have been rewritten, and the second line
+/// has been moved to the end. The move keeps the shared lines from coming in the same order, so the search must run.
 std::function<void()> ComparisonOf(int lineCount)
 {
     std::string first;
@@ -27,11 +33,13 @@ std::function<void()> ComparisonOf(int lineCount)
     for (int line = 0; line < lineCount; ++line) {
         const std::string text = LineOf(line);
         first += text;
-        second += line % (lineCount / kChanges) == 0 ? "changed " + text : text;
+        if (line != 1)
+            second += line % (lineCount / kChanges) == 0 ? "changed " + text : text;
     }
+    second += LineOf(1);
     return [first, second] {
         for (const CLineDiff::Lines& lines : CLineDiff::Run(first, second, {}))
-            EXPECT_EQ(std::ranges::count(lines, true, &CDiffLine::changed), kChanges);
+            EXPECT_EQ(std::ranges::count(lines, true, &CDiffLine::changed), kChanges + 1);
     };
 }
 
@@ -42,8 +50,8 @@ double Median(std::vector<double> values)
 }
 
 /// Writes two files in which every `period`th line has been rewritten, with a blank line after every ten that stays,
-/// and answers how long comparing them from the files on takes against how long `diff` takes, by its own clock.
-double RaceAgainstDiff(int period)
+/// and answers how many lines differ.
+int WriteChangedFiles(int period)
 {
     std::string first;
     std::string second;
@@ -57,19 +65,29 @@ double RaceAgainstDiff(int period)
     }
     WriteTestFile("first.txt", first);
     WriteTestFile("second.txt", second);
+    return rewritten;
+}
 
+/// How long `diff` takes to compare the two files, by its own clock: the shell's leaves out the start of the shell
+/// through Wine, which is not the judge's work.
+double TimeDiff()
+{
+    const std::string nanoseconds =
+        Linux("start=$(date +%s%N); diff first.txt second.txt >/dev/null || true; echo $(($(date +%s%N) - start))");
+    return std::stod(nanoseconds) / 1e9;
+}
+
+/// How long comparing the files written by `WriteChangedFiles` from the files on takes against how long `diff` takes.
+double RaceAgainstDiff(int period)
+{
+    const int rewritten = WriteChangedFiles(period);
     const auto compare = [rewritten] {
         const auto start = std::chrono::steady_clock::now();
         for (const CLineDiff::Lines& lines : CLineDiff::Run(ReadTestFile("first.txt"), ReadTestFile("second.txt"), {}))
             EXPECT_EQ(std::ranges::count(lines, true, &CDiffLine::changed), rewritten);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
-    // The shell's clock leaves out the start of the shell through Wine, which is not the judge's work.
-    const auto diff = [] {
-        const std::string nanoseconds =
-            Linux("start=$(date +%s%N); diff first.txt second.txt >/dev/null || true; echo $(($(date +%s%N) - start))");
-        return std::stod(nanoseconds) / 1e9;
-    };
+    const auto diff = TimeDiff;
     compare();
     diff();
     std::vector<double> ours;
@@ -97,4 +115,40 @@ BENCH_ROW(testing::Test, "compare-changed", 5)
     std::snprintf(remark, sizeof remark, "every line %.2f, every other line %.2f", everyLine, everyOtherLine);
     AddRemark(remark);
     return std::max(everyLine, everyOtherLine);
+}
+
+/// As "compare-changed", but the whole of a comparison in the window: from the two names typed to both panes filled
+/// and coloured. One comparison of each kind is timed, since one takes the better part of a minute.
+BENCH_ROW(PanelsTest, "compare-window", 5)
+{
+    SetTestTimeout(std::chrono::minutes(20));
+    WriteTestFile("a.txt", "a");
+    WriteTestFile("b.txt", "b");
+    std::vector<double> ratios;
+    for (const int period : {1, 2}) {
+        const int rewritten = WriteChangedFiles(period);
+        double ours = 0;
+        ExpectDialog("Compare Files", [&](Window dialog) {
+            const auto compare = [&](const char* first, const char* second) {
+                dialog.Item(IDC_COMPARE_FIRST_NAME).SetText(TestPath(first));
+                dialog.Item(IDC_COMPARE_SECOND_NAME).SetText(TestPath(second));
+                const auto start = std::chrono::steady_clock::now();
+                dialog.Item(IDC_COMPARE_RUN).Click();
+                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            };
+            compare("a.txt", "b.txt");
+            ours = compare("first.txt", "second.txt");
+            EXPECT_EQ(dialog.Item(IDC_COMPARE_STATUS).Text(), FormatText("%d differing lines.", 2 * rewritten).Str());
+            dialog.Close();
+        });
+        Main().SendCommand(ID_COMMANDS_COMPARE_FILES);
+        std::vector<double> baseline;
+        for (int round = 0; round < kRounds; ++round)
+            baseline.push_back(TimeDiff());
+        ratios.push_back(ours / Median(baseline));
+    }
+    char remark[64];
+    std::snprintf(remark, sizeof remark, "every line %.0f, every other line %.0f", ratios[0], ratios[1]);
+    AddRemark(remark);
+    return std::ranges::max(ratios);
 }

@@ -67,6 +67,9 @@ void CCompareView::ShowChanges(const CLineDiff::Lines& lines) const
     SendMessage(EM_LINESCROLL, 0, topLine - SendMessage(EM_GETFIRSTVISIBLELINE));
     RedrawWindow(RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     edit.SetModify(modified);
+    // The control keeps each colouring as a step to undo, which would take the colours away run by run and push the
+    // user's own steps out of its short history. Colours are not an edit: nothing is left to undo.
+    SendMessage(EM_EMPTYUNDOBUFFER);
 }
 
 void CCompareView::SetColor(TextRange range, std::optional<COLORREF> color) const

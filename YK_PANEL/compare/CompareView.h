@@ -6,7 +6,8 @@
 /// A pane of the Compare Files window: a text view that lives among the controls of a dialog and colours lines.
 class CCompareView : public CRichEditViewOf<CView> {
 public:
-    /// Makes the changed lines blue and all others plain. The selection and the modified flag stay as they are.
+    /// Makes the changed lines blue and all others plain. The selection and the modified flag stay as they are; what
+    /// there was to undo is gone.
     void ShowChanges(const CLineDiff::Lines& lines) const;
 
     bool PreTranslateMessage(MSG& message) override;

@@ -97,6 +97,8 @@ TEST_F(CompareFiles, ColoursTheDifferingLinesAndFollowsEditsAndOptions)
     PressKeys("Delete End Enter N E W Alt+M F5");
     EXPECT_SOON_EQ(Status(), "No lines differ.");
     EXPECT_SOON_EQ(Colors(Right()), "......");
+    // Undo would take the colours away.
+    EXPECT_FALSE(Left().Send(EM_CANUNDO));
 
     // Only the pane that was typed in counts as modified.
     ExpectMessageBox("left.txt", IDYES);
