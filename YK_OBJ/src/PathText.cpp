@@ -7,7 +7,7 @@
 namespace {
 
 /// Takes the text up to the next separator, and that separator, off `rest`.
-CString TakeElement(const char*& rest)
+CString GetObjectName(const char*& rest)
 {
     // The second byte of a double-byte character may look like a backslash.
     const char* start = rest;
@@ -24,12 +24,12 @@ std::optional<CString> TakeRoot(const char*& rest)
 {
     if (StartsWithShare(rest)) {
         rest += 2;
-        const CString server = TakeElement(rest);
-        const CString share = TakeElement(rest);
+        const CString server = GetObjectName(rest);
+        const CString share = GetObjectName(rest);
         if (CYkPathNode::IsValidChildName(server) && CYkPathNode::IsValidChildName(share))
             return "\\\\" + server + '\\' + share;
     } else if (DriveLetterOf(rest)) {
-        const CString drive = TakeElement(rest);
+        const CString drive = GetObjectName(rest);
         if (drive.GetLength() == kDriveLength)
             return ToUpper(drive);
     }
@@ -86,7 +86,7 @@ std::optional<PathElements> SplitPath(const char* path)
 void WalkPath(PathElements& elements, const char* path)
 {
     while (*path) {
-        CString element = TakeElement(path);
+        CString element = GetObjectName(path);
         if (element == ".." && elements.size() > 1)
             elements.pop_back();
         else if (!element.IsEmpty() && !IsDotName(element))

@@ -4,16 +4,16 @@
 
 namespace {
 
-EntryFacts FactsOf(const FatEntry& entry)
+EntryFacts FactsOf(const CImageDirEntry& entry)
 {
     return {entry.attributes, entry.size, entry.dosDate, entry.dosTime};
 }
 
 /// The time is stored as the file has it, in UTC, just as it is read back without conversion.
-FatEntry DescribeNewFile(const char* name, const FileStore& source)
+CImageDirEntry DescribeNewFile(const char* name, const FileStore& source)
 {
     const FILETIME time = source.WriteTime();
-    FatEntry entry{.name = name, .attributes = FILE_ATTRIBUTE_ARCHIVE};
+    CImageDirEntry entry{.name = name, .attributes = FILE_ATTRIBUTE_ARCHIVE};
     CheckStoreCall(FileTimeToDosDateTime(&time, &entry.dosDate, &entry.dosTime));
     return entry;
 }
@@ -60,7 +60,7 @@ std::unique_ptr<CSearchHandle> CImageObject::FindFirstObject(const char* directo
 {
     auto search = std::make_unique<CEntrySearch>();
     const auto list = [&] {
-        for (const FatEntry& entry : m_volume.ReadDirectory(*m_image, directory).Entries())
+        for (const CImageDirEntry& entry : m_volume.ReadDirectory(*m_image, directory).Entries())
             search->Add(MakeObject(directory, entry));
     };
     if (!Succeeds(CheckEntryDirectory(directory)) || !Succeeds(WithImage(FileStore::Mode::Read, list)))
@@ -112,15 +112,15 @@ DWORD CImageObject::TakeImage(FileStore::Mode mode)
     return CatchStoreError([&] { m_image.emplace(GetPath(), mode); });
 }
 
-const FatEntry& CImageObject::Find(const char* directory, const char* name)
+const CImageDirEntry& CImageObject::Find(const char* directory, const char* name)
 {
-    const FatEntry* entry = m_volume.ReadDirectory(*m_image, directory).Find(name);
+    const CImageDirEntry* entry = m_volume.ReadDirectory(*m_image, directory).Find(name);
     if (!entry)
         throw StoreError{ERROR_FILE_NOT_FOUND};
     return *entry;
 }
 
-std::unique_ptr<CUnknownObject> CImageObject::MakeObject(const char* directory, const FatEntry& entry)
+std::unique_ptr<CUnknownObject> CImageObject::MakeObject(const char* directory, const CImageDirEntry& entry)
 {
     auto object = MakeObject(directory, entry.name.c_str(), !entry.IsDirectory());
     object->SetFacts(FactsOf(entry));

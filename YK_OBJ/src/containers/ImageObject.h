@@ -37,8 +37,8 @@ private:
     template <typename Operation>
     DWORD WithImage(FileStore::Mode mode, Operation operation);
     DWORD TakeImage(FileStore::Mode mode);
-    const FatEntry& Find(const char* directory, const char* name);
-    std::unique_ptr<CUnknownObject> MakeObject(const char* directory, const FatEntry& entry);
+    const CImageDirEntry& Find(const char* directory, const char* name);
+    std::unique_ptr<CUnknownObject> MakeObject(const char* directory, const CImageDirEntry& entry);
     std::unique_ptr<CEntryObject> MakeObject(const char* directory, const char* name, bool isFile);
 
     bool m_readOnly;

@@ -162,12 +162,12 @@ std::unique_ptr<CSearchHandle> CZipObject::FindFirstObject(const char* directory
     if (!Succeeds(CheckEntryDirectory(directory)) || !ReOpen() || !TempClose())
         return nullptr;
     auto search = std::make_unique<CEntrySearch>();
-    const ZipTree::Folder* folder = m_tree.FindFolder(directory);
+    const CZipDirEntry* folder = m_tree.FindFolder(directory);
     if (!folder)
         return search;
 
     // In the archive's order, a directory where its first entry is.
-    std::vector<std::pair<ZipTree::EntryId, const ZipTree::Folder*>> children;
+    std::vector<std::pair<ZipTree::EntryId, const CZipDirEntry*>> children;
     for (const auto& [name, id] : folder->files)
         children.emplace_back(id, nullptr);
     for (const auto& [name, child] : folder->folders)
@@ -183,7 +183,7 @@ std::unique_ptr<CUnknownObject> CZipObject::FindObject(const char* directory, co
     if (!Succeeds(PrepareLookUp()))
         return nullptr;
     const ZipTree::EntryId* file = m_tree.FindFile(directory, name);
-    const ZipTree::Folder* folder = m_tree.FindFolder(PathOf(directory, name));
+    const CZipDirEntry* folder = m_tree.FindFolder(PathOf(directory, name));
     if (file && !(folder && folder->firstId < *file))
         return MakeObject(directory, *file);
     return Succeeds(folder ? ERROR_SUCCESS : ERROR_FILE_NOT_FOUND) ? MakeObject(directory, *folder) : nullptr;
@@ -276,7 +276,7 @@ DWORD CZipObject::DeleteDirectory(const char* directory, const char* name)
 {
     const std::string path = PathOf(directory, name);
     return WithArchive(ZipMode::ReadWrite, [&]() -> DWORD {
-        while (const ZipTree::Folder* folder = m_tree.FindFolder(path)) {
+        while (const CZipDirEntry* folder = m_tree.FindFolder(path)) {
             if (folder->HasContents())
                 return ERROR_DIR_NOT_EMPTY;
             if (const DWORD error = Delete(folder->ownEntries.back()))
@@ -342,7 +342,7 @@ std::unique_ptr<CUnknownObject> CZipObject::MakeObject(const char* directory, Zi
     return object;
 }
 
-std::unique_ptr<CUnknownObject> CZipObject::MakeObject(const char* directory, const ZipTree::Folder& folder)
+std::unique_ptr<CUnknownObject> CZipObject::MakeObject(const char* directory, const CZipDirEntry& folder)
 {
     auto object = std::make_unique<CZipDirectoryObject>(*this, directory, folder.name.c_str());
     object->SetFacts({FILE_ATTRIBUTE_DIRECTORY, 0, folder.dosDate, folder.dosTime});

@@ -55,7 +55,7 @@ private:
     DWORD Delete(ZipTree::EntryId id);
     ZipEntryInfo InfoOf(ZipTree::EntryId id) const;
     std::unique_ptr<CUnknownObject> MakeObject(const char* directory, ZipTree::EntryId file);
-    std::unique_ptr<CUnknownObject> MakeObject(const char* directory, const ZipTree::Folder& folder);
+    std::unique_ptr<CUnknownObject> MakeObject(const char* directory, const CZipDirEntry& folder);
 
     bool m_readOnly;
     UniqueZip m_zip;

@@ -7,12 +7,12 @@
 void ZipTree::Append(const ZipEntryInfo& info)
 {
     const EntryId id = m_ids.emplace_back(m_nextId++);
-    Folder* folder = &m_folders.front();
+    CZipDirEntry* folder = &m_folders.front();
     for (const std::string_view element : SplitEntryPath(info.directory)) {
         const auto [child, isNew] = folder->folders.try_emplace(FoldName(element));
         if (isNew)
             child->second =
-                &m_folders.emplace_back(Folder{folder, std::string(element), id, info.dosDate, info.dosTime});
+                &m_folders.emplace_back(CZipDirEntry{folder, std::string(element), id, info.dosDate, info.dosTime});
         folder = child->second;
     }
     if (info.name.empty())
@@ -23,7 +23,7 @@ void ZipTree::Append(const ZipEntryInfo& info)
 
 void ZipTree::Erase(size_t index, const ZipEntryInfo& info)
 {
-    Folder* folder = FindFolder(info.directory);
+    CZipDirEntry* folder = FindFolder(info.directory);
     if (info.name.empty())
         std::erase(folder->ownEntries, m_ids[index]);
     else
@@ -39,9 +39,9 @@ size_t ZipTree::IndexOf(EntryId id) const
     return std::ranges::lower_bound(m_ids, id) - m_ids.begin();
 }
 
-ZipTree::Folder* ZipTree::FindFolder(std::string_view directory)
+CZipDirEntry* ZipTree::FindFolder(std::string_view directory)
 {
-    Folder* folder = &m_folders.front();
+    CZipDirEntry* folder = &m_folders.front();
     for (const std::string_view element : SplitEntryPath(directory)) {
         const auto child = folder->folders.find(FoldName(element));
         if (child == folder->folders.end())
@@ -53,7 +53,7 @@ ZipTree::Folder* ZipTree::FindFolder(std::string_view directory)
 
 const ZipTree::EntryId* ZipTree::FindFile(std::string_view directory, std::string_view name)
 {
-    const Folder* folder = FindFolder(directory);
+    const CZipDirEntry* folder = FindFolder(directory);
     if (!folder)
         return nullptr;
     const auto file = folder->files.find(FoldName(name));

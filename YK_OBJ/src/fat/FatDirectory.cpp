@@ -9,7 +9,7 @@ namespace {
 constexpr size_t kSlotSize = FatGeometry::kSlotSize;
 constexpr std::string_view kDotNames[] = {".", ".."};
 
-std::string ShownName(const FatEntry& entry, const LongNameReader& longName)
+std::string ShownName(const CImageDirEntry& entry, const LongNameReader& longName)
 {
     if (longName.SlotCount() > 0 && !longName.Name().empty() && EncodeText(longName.Name(), CP_ACP))
         return MakeSafeName(longName.Name());
@@ -50,9 +50,9 @@ FatDirectory::FatDirectory(Bytes slots, bool isRoot) : m_slots(std::move(slots))
             continue;
         }
         if (kind == SlotKind::Entry) {
-            FatEntry entry = ParseEntrySlot(slot);
-            entry.firstSlot = m_usedSlots - longName.SlotCount();
-            entry.slotCount = longName.SlotCount() + 1;
+            CImageDirEntry entry = ParseEntrySlot(slot);
+            entry.location.firstSlot = m_usedSlots - longName.SlotCount();
+            entry.location.slotCount = longName.SlotCount() + 1;
             const size_t position = m_entries.size();
             const bool isDots = !isRoot && position < std::size(kDotNames) && entry.IsDirectory() &&
                                 ShortNameText(entry.shortName) == kDotNames[position];
@@ -63,13 +63,13 @@ FatDirectory::FatDirectory(Bytes slots, bool isRoot) : m_slots(std::move(slots))
     }
 }
 
-const FatEntry* FatDirectory::Find(std::string_view name) const
+const CImageDirEntry* FatDirectory::Find(std::string_view name) const
 {
     const auto found = std::ranges::find(m_foldedNames, FoldName(name));
     return found == m_foldedNames.end() ? nullptr : &m_entries[found - m_foldedNames.begin()];
 }
 
-void FatDirectory::Place(FatEntry& entry) const
+void FatDirectory::Place(CImageDirEntry& entry) const
 {
     if (!IsSafeName(entry.name))
         throw StoreError{ERROR_INVALID_NAME};
@@ -81,29 +81,31 @@ void FatDirectory::Place(FatEntry& entry) const
     const bool followsOrphan =
         single > 0 && KindOfSlot(ByteSpan(m_slots).subspan((single - 1) * kSlotSize)) == SlotKind::LongName;
     const bool needsLongName = followsOrphan || ShortNameText(entry.shortName) != entry.name;
-    entry.slotCount = 1 + (needsLongName ? CountLongNameSlots(DecodeText(entry.name, CP_ACP)) : 0);
-    entry.firstSlot = FindFreeSlots(entry.slotCount);
+    entry.location.slotCount = 1 + (needsLongName ? CountLongNameSlots(DecodeText(entry.name, CP_ACP)) : 0);
+    entry.location.firstSlot = FindFreeSlots(entry.location.slotCount);
 }
 
-size_t FatDirectory::Insert(const FatEntry& entry)
+size_t FatDirectory::Insert(const CImageDirEntry& entry)
 {
-    WriteEntrySlots(entry, std::span(m_slots).subspan(entry.firstSlot * kSlotSize, entry.slotCount * kSlotSize));
-    Remember(entry, std::ranges::lower_bound(m_entries, entry.firstSlot, {}, &FatEntry::firstSlot) - m_entries.begin());
+    const CImageEntryPos& location = entry.location;
+    WriteEntrySlots(entry, std::span(m_slots).subspan(location.firstSlot * kSlotSize, location.slotCount * kSlotSize));
+    const auto firstSlotOf = [](const CImageDirEntry& each) { return each.location.firstSlot; };
+    Remember(entry, std::ranges::lower_bound(m_entries, location.firstSlot, {}, firstSlotOf) - m_entries.begin());
 
-    const size_t end = entry.firstSlot + entry.slotCount;
+    const size_t end = location.firstSlot + location.slotCount;
     if (end <= m_usedSlots)
-        return entry.slotCount;
+        return location.slotCount;
     m_usedSlots = end;
     // Behind the old end mark there may be leftovers, which must stay out of sight.
     if (end == SlotCount() || std::exchange(Slot(end).front(), kEndOfDirectory) == kEndOfDirectory)
-        return entry.slotCount;
-    return entry.slotCount + 1;
+        return location.slotCount;
+    return location.slotCount + 1;
 }
 
-void FatDirectory::Erase(const FatEntry& entry)
+void FatDirectory::Erase(const CImageDirEntry& entry)
 {
-    for (size_t i = 0; i < entry.slotCount; ++i)
-        Slot(entry.firstSlot + i).front() = kDeletedSlot;
+    for (size_t i = 0; i < entry.location.slotCount; ++i)
+        Slot(entry.location.firstSlot + i).front() = kDeletedSlot;
     m_names.Release({}, entry.name);
     const auto position = Find(entry.name) - m_entries.data();
     m_foldedNames.erase(m_foldedNames.begin() + position);
@@ -115,7 +117,7 @@ std::span<uint8_t> FatDirectory::Slot(size_t index)
     return std::span(m_slots).subspan(index * kSlotSize, kSlotSize);
 }
 
-void FatDirectory::Remember(FatEntry entry, size_t position)
+void FatDirectory::Remember(CImageDirEntry entry, size_t position)
 {
     entry.name = m_names.Claim({}, std::move(entry.name));
     m_foldedNames.insert(m_foldedNames.begin() + position, FoldName(entry.name));
@@ -131,7 +133,7 @@ std::string FatDirectory::ChooseShortName(std::string_view name) const
     const std::string extension = ShortNameCharacters(folded.substr(stemEnd));
 
     std::unordered_set<std::string_view> taken(m_entries.size());
-    for (const FatEntry& entry : m_entries)
+    for (const CImageDirEntry& entry : m_entries)
         taken.insert(entry.shortName);
 
     std::string shortName = PackShortName(stem, extension);

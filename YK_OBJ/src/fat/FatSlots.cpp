@@ -28,9 +28,9 @@ uint8_t Checksum(std::string_view shortName)
     return sum;
 }
 
-void WriteLongNameSlots(const FatEntry& entry, std::span<uint8_t> slots)
+void WriteLongNameSlots(const CImageDirEntry& entry, std::span<uint8_t> slots)
 {
-    const size_t count = entry.slotCount - 1;
+    const size_t count = entry.location.slotCount - 1;
     std::wstring name = DecodeText(entry.name, CP_ACP) + L'\0';
     name.resize(count * kCharactersPerSlot, kPadding);
     for (size_t ordinal = count; ordinal > 0; --ordinal) {
@@ -56,9 +56,9 @@ SlotKind KindOfSlot(ByteSpan slot)
     return slot[kAttributesField] & kLabelAttribute ? SlotKind::Label : SlotKind::Entry;
 }
 
-FatEntry ParseEntrySlot(ByteSpan slot)
+CImageDirEntry ParseEntrySlot(ByteSpan slot)
 {
-    FatEntry entry;
+    CImageDirEntry entry;
     ByteReader reader(slot);
     entry.shortName = AsText(reader.ReadBytes(kShortStemLength + kShortExtensionLength));
     entry.attributes = reader.ReadU8();
@@ -82,7 +82,7 @@ std::string ShortNameText(std::string_view shortName)
     return text;
 }
 
-std::string ShownShortNameText(const FatEntry& entry)
+std::string ShownShortNameText(const CImageDirEntry& entry)
 {
     std::string shortName = entry.shortName;
     const auto lower = [&](size_t start, size_t length, uint8_t flag) {
@@ -103,7 +103,7 @@ size_t CountLongNameSlots(std::wstring_view longName)
     return (longName.size() + kCharactersPerSlot - 1) / kCharactersPerSlot;
 }
 
-void WriteEntrySlots(const FatEntry& entry, std::span<uint8_t> slots)
+void WriteEntrySlots(const CImageDirEntry& entry, std::span<uint8_t> slots)
 {
     std::ranges::fill(slots, 0);
     WriteLongNameSlots(entry, slots);

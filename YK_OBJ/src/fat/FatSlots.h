@@ -13,15 +13,15 @@ enum class SlotKind { End, Deleted, LongName, Label, Entry };
 
 SlotKind KindOfSlot(ByteSpan slot);
 /// Leaves the entry's name and place empty.
-FatEntry ParseEntrySlot(ByteSpan slot);
+CImageDirEntry ParseEntrySlot(ByteSpan slot);
 /// "NAME.EXT" in the OEM code page, for the eleven bytes of a slot.
 std::string ShortNameText(std::string_view shortName);
 /// The same with the parts that the slot's flags ask to be shown in lower case, as other systems write "x.txt".
-std::string ShownShortNameText(const FatEntry& entry);
+std::string ShownShortNameText(const CImageDirEntry& entry);
 
 size_t CountLongNameSlots(std::wstring_view longName);
 /// Writes the slots of the entry's long name, if it has room for one, and then its own.
-void WriteEntrySlots(const FatEntry& entry, std::span<uint8_t> slots);
+void WriteEntrySlots(const CImageDirEntry& entry, std::span<uint8_t> slots);
 
 /// Collects the slots of a long name, which come last part first.
 class LongNameReader {

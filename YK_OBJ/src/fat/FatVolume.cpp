@@ -47,9 +47,9 @@ public:
     CFatTable& Table() { return m_table; }
     FatDirectory& Directory() { return *m_directory; }
 
-    const FatEntry& FindFile(std::string_view name) const
+    const CImageDirEntry& FindFile(std::string_view name) const
     {
-        const FatEntry* entry = m_directory->Find(name);
+        const CImageDirEntry* entry = m_directory->Find(name);
         if (!entry || entry->IsDirectory())
             throw StoreError{ERROR_FILE_NOT_FOUND};
         return *entry;
@@ -98,11 +98,11 @@ private:
     // to the files inside it would reach files elsewhere, and a walk of the tree might never end.
     void Enter(std::string_view name)
     {
-        const FatEntry* entry = m_directory->Find(name);
+        const CImageDirEntry* entry = m_directory->Find(name);
         if (!entry || !entry->IsDirectory() || name == "." || name == "..")
             throw StoreError{ERROR_PATH_NOT_FOUND};
         const auto& siblings = m_directory->Entries();
-        RequireSoundImage(std::none_of(siblings.data(), entry, [&](const FatEntry& earlier) {
+        RequireSoundImage(std::none_of(siblings.data(), entry, [&](const CImageDirEntry& earlier) {
             return earlier.IsDirectory() && earlier.firstCluster == entry->firstCluster;
         }));
 
@@ -118,7 +118,7 @@ private:
             m_image.Read(offset, std::span(slots).subspan(static_cast<size_t>(start), static_cast<size_t>(count)));
         });
         Decode(std::move(slots));
-        const FatEntry* up = m_directory->Find("..");
+        const CImageDirEntry* up = m_directory->Find("..");
         RequireSoundImage(up && up->firstCluster == parent);
     }
 
@@ -148,7 +148,7 @@ void FatVolume::Extract(ByteStore& image, std::string_view directory, std::strin
 {
     Visit visit(*this, image, directory);
     const FatGeometry& geometry = visit.Table().Geometry();
-    const FatEntry& entry = visit.FindFile(name);
+    const CImageDirEntry& entry = visit.FindFile(name);
     const auto chain = visit.Table().Chain(entry.firstCluster);
     RequireSoundImage(chain.size() >= geometry.ClustersFor(entry.size));
     ForEachRun(geometry, chain, entry.size,
@@ -156,7 +156,7 @@ void FatVolume::Extract(ByteStore& image, std::string_view directory, std::strin
 }
 
 // Data, then the table, then the slots: an interruption costs some free clusters at worst.
-void FatVolume::Add(ByteStore& image, std::string_view directory, FatEntry entry, ByteStore& source)
+void FatVolume::Add(ByteStore& image, std::string_view directory, CImageDirEntry entry, ByteStore& source)
 {
     Visit visit(*this, image, directory);
     CFatTable& table = visit.Table();
@@ -165,7 +165,7 @@ void FatVolume::Add(ByteStore& image, std::string_view directory, FatEntry entry
         throw StoreError{ERROR_FILE_TOO_LARGE};
     entry.size = static_cast<uint32_t>(source.Size());
     visit.Directory().Place(entry);
-    const size_t growth = visit.ClustersToReach(entry.firstSlot + entry.slotCount);
+    const size_t growth = visit.ClustersToReach(entry.location.firstSlot + entry.location.slotCount);
     const auto clusters = table.FindFree(growth + table.Geometry().ClustersFor(entry.size));
     const auto chain = std::span(clusters).subspan(growth);
     entry.firstCluster = chain.empty() ? 0 : chain.front();
@@ -177,7 +177,7 @@ void FatVolume::Add(ByteStore& image, std::string_view directory, FatEntry entry
     visit.Extend(change, std::span(clusters).first(growth));
     // Last slot first: the end mark that the first one replaces hides the others until all are there.
     for (size_t count = visit.Directory().Insert(entry); count > 0; --count)
-        visit.SaveSlot(change, entry.firstSlot + count - 1);
+        visit.SaveSlot(change, entry.location.firstSlot + count - 1);
     change.Complete();
 }
 
@@ -186,12 +186,12 @@ void FatVolume::Remove(ByteStore& image, std::string_view directory, std::string
     Visit visit(*this, image, directory);
     CFatTable& table = visit.Table();
     RequireSoundImage(table.Geometry().isTypeCertain);
-    const FatEntry entry = visit.FindFile(name);
+    const CImageDirEntry entry = visit.FindFile(name);
 
     FatChange change(image);
     visit.Directory().Erase(entry);
-    for (size_t i = 0; i < entry.slotCount; ++i)
-        visit.SaveSlot(change, entry.firstSlot + i);
+    for (size_t i = 0; i < entry.location.slotCount; ++i)
+        visit.SaveSlot(change, entry.location.firstSlot + i);
     // A chain that does not fit the size may have run into another file's, and is better lost than freed.
     const auto chain = table.Chain(entry.firstCluster);
     if (chain.size() == std::max<uint64_t>(table.Geometry().ClustersFor(entry.size), 1))

@@ -60,9 +60,9 @@ void CLinkServer::CommsServer(const LinkPacket& request)
     const auto busy = m_transport.MarkBusy();
     switch (request.command) {
     case LinkCommand::CurrentPath:
-        return ServeCurrentPath(request);
+        return GetLinkPathData(request);
     case LinkCommand::PanelList:
-        return ServePanelList(request);
+        return GetDataForPanelList(request);
     case LinkCommand::OperationList:
         return ServeOperationList(request);
     case LinkCommand::TransferNode:
@@ -78,7 +78,7 @@ void CLinkServer::CommsServer(const LinkPacket& request)
     }
 }
 
-void CLinkServer::ServeCurrentPath(const LinkPacket& request)
+void CLinkServer::GetLinkPathData(const LinkPacket& request)
 {
     // The acknowledgement of a list has this command too. It is not waited for: if both PCs were waiting for one,
     // neither would get round to sending its own.
@@ -93,7 +93,7 @@ void CLinkServer::ServeCurrentPath(const LinkPacket& request)
     SendList(request.command, ListForm::Nodes, chain);
 }
 
-void CLinkServer::ServePanelList(const LinkPacket& request)
+void CLinkServer::GetDataForPanelList(const LinkPacket& request)
 {
     const auto packet = CLinkOpPacket::FromBlock(request.data);
     const NodeRef directory = FindNode(packet ? packet->target : 0);

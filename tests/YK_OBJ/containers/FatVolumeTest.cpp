@@ -34,9 +34,9 @@ void AddTo(FatVolume& volume, ByteStore& image, const char* directory, const cha
 /// Every file that can be reached and read.
 void ReadAll(FatVolume& volume, ByteStore& image, Contents& contents, const std::string& directory = "")
 {
-    std::vector<FatEntry> entries;
+    std::vector<CImageDirEntry> entries;
     CatchStoreError([&] { entries = volume.ReadDirectory(image, directory).Entries(); });
-    for (const FatEntry& entry : entries) {
+    for (const CImageDirEntry& entry : entries) {
         MemoryStore data;
         if (entry.IsDirectory())
             ReadAll(volume, image, contents, directory + entry.name + '\\');

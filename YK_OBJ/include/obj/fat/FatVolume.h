@@ -16,7 +16,7 @@ public:
     const FatDirectory& ReadDirectory(ByteStore& image, std::string_view directory);
     void Extract(ByteStore& image, std::string_view directory, std::string_view name, ByteStore& target);
     /// Adds `source` under the name, time and attributes of `entry`.
-    void Add(ByteStore& image, std::string_view directory, FatEntry entry, ByteStore& source);
+    void Add(ByteStore& image, std::string_view directory, CImageDirEntry entry, ByteStore& source);
     void Remove(ByteStore& image, std::string_view directory, std::string_view name);
 
 private:

@@ -31,8 +31,8 @@ private:
     };
 
     // LinkServer.cpp: requests for nodes. A transfer may close the link, so no entry of a table is kept across one.
-    void ServeCurrentPath(const LinkPacket& request);
-    void ServePanelList(const LinkPacket& request);
+    void GetLinkPathData(const LinkPacket& request);
+    void GetDataForPanelList(const LinkPacket& request);
     void ServeOperationList(const LinkPacket& request);
     void ServeTransferNode(const LinkPacket& request);
     void ServeNewChild(const LinkPacket& request);
