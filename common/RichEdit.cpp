@@ -38,7 +38,7 @@ void CRichEdit::StreamIn(std::string_view text) const
     SendMessage(EM_STREAMIN, SF_TEXT, &stream);
 }
 
-std::string CRichEdit::StreamOut() const
+std::string CRichEdit::StreamOutToBuffer() const
 {
     std::string text;
     EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&text), 0, Collect};

@@ -22,7 +22,7 @@ public:
     /// Replaces the whole text. The control may change or drop some of it without saying so.
     void StreamIn(std::string_view text) const;
     /// The whole text. Throws if the control fails.
-    std::string StreamOut() const;
+    std::string StreamOutToBuffer() const;
 
     TextRange GetSel() const;
     void SetSel(TextRange range) const;

@@ -44,7 +44,7 @@ void CRichEditFile::Load(CRichEdit edit, CFile& file)
         text.erase(0, kUtf8Mark.size());
 
     edit.StreamIn(text);
-    if (IsExact() && edit.StreamOut() != text)
+    if (IsExact() && edit.StreamOutToBuffer() != text)
         m_flawId = IDS_TEXT_ALTERED;
 }
 
@@ -54,7 +54,7 @@ void CRichEditFile::Save(CRichEdit edit, CFile& file) const
         throw CException(DescribeFlaw());
     if (m_hasUtf8Mark)
         file.Write(kUtf8Mark.data(), kUtf8Mark.size());
-    const std::string text = edit.StreamOut();
+    const std::string text = edit.StreamOutToBuffer();
     file.Write(text.data(), text.size());
 }
 

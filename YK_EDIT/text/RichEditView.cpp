@@ -61,8 +61,8 @@ void CRichEditView::OnHeaderFooter()
 
 std::unique_ptr<CPrintout> CRichEditView::MakePrintout() const
 {
-    return std::make_unique<CTextPrintout>(Edit().StreamOut(), Edit().GetDefaultFormat(), Document().GetPathName(),
-                                           Document().GetHeaderAndFooter());
+    return std::make_unique<CTextPrintout>(Edit().StreamOutToBuffer(), Edit().GetDefaultFormat(),
+                                           Document().GetPathName(), Document().GetHeaderAndFooter());
 }
 
 void CRichEditView::OnFilePrint()

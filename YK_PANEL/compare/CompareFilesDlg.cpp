@@ -189,7 +189,8 @@ void CCompareFilesDlg::OnCompare()
     const CWaitCursor wait;
     const CCompareView& left = m_first.document.View();
     const CCompareView& right = m_second.document.View();
-    const auto [leftLines, rightLines] = CLineDiff::Run(left.Edit().StreamOut(), right.Edit().StreamOut(), m_options);
+    const auto [leftLines, rightLines] =
+        CLineDiff::Run(left.Edit().StreamOutToBuffer(), right.Edit().StreamOutToBuffer(), m_options);
     left.ShowChanges(leftLines);
     right.ShowChanges(rightLines);
     SetDlgItemText(IDC_COMPARE_STATUS, DescribeResult(CountChanged(leftLines) + CountChanged(rightLines)));

@@ -43,7 +43,7 @@ public:
     {
         const std::size_t mask = m_slots.size() - 1;
         std::size_t slot = std::hash<std::string_view>()(line) & mask;
-        while (m_slots[slot] != kFree && m_lines[m_slots[slot]] != line)
+        while (m_slots[slot] != kFree && !CLineDiff::SameLine(m_lines[m_slots[slot]], line))
             slot = (slot + 1) & mask;
         if (m_slots[slot] == kFree) {
             m_slots[slot] = static_cast<int>(m_lines.size());

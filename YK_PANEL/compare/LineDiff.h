@@ -4,6 +4,7 @@
 
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// What counts as a difference between two lines.
@@ -30,6 +31,8 @@ public:
 
     /// The lines of the first text and of the second.
     static std::array<Lines, 2> Run(std::string first, std::string second, DiffOptions options);
+    /// Whether two lines, as they are compared (folded as the options say), are the same.
+    static bool SameLine(std::string_view first, std::string_view second) { return first == second; }
 
 private:
     /// A place between lines: `x` lines of the first text and `y` of the second lie before it.
