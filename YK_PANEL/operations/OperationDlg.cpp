@@ -239,13 +239,27 @@ void COperationDlg::RunOperation(const std::function<void(COperation&)>& work)
 void COperationDlg::RunToEnd(UINT progressTemplate, const std::function<void(COperation&)>& work)
 {
     RunOperation([&](COperation& operation) {
-        m_progress.emplace(progressTemplate).Create(*this);
-        m_progress->SetWindowPos(HWND_TOP, GetDlgItem(IDC_LONG_FORM).GetRectInParent(),
-                                 SWP_SHOWWINDOW | SWP_NOACTIVATE);
-        // The dialog stays until this handler has returned.
-        EndDialog(IDOK);
-        work(operation);
+        ShowProgressDialog(progressTemplate);
+        // Work that ends in an exception ends the operation too.
+        try {
+            work(operation);
+        } catch (...) {
+            EndOperation();
+            throw;
+        }
+        EndOperation();
     });
+}
+
+void COperationDlg::ShowProgressDialog(UINT templateId)
+{
+    m_progress.emplace(templateId).Create(*this);
+    m_progress->SetWindowPos(HWND_TOP, GetDlgItem(IDC_LONG_FORM).GetRectInParent(), SWP_SHOWWINDOW | SWP_NOACTIVATE);
+}
+
+void COperationDlg::EndOperation()
+{
+    EndDialog(IDOK);
 }
 
 void COperationDlg::OnCancel()

@@ -53,8 +53,12 @@ protected:
 
     /// Runs `work` in the long form of the dialog, with no control usable but those that stop it.
     void RunOperation(const std::function<void(COperation&)>& work);
-    /// The same with a progress display of that template, after which the dialog closes.
+    /// The same with a progress display of that template, after which the operation ends.
     void RunToEnd(UINT progressTemplate, const std::function<void(COperation&)>& work);
+    /// Shows the names and bars of the running operation in the lower part of the dialog.
+    void ShowProgressDialog(UINT templateId);
+    /// Closes the dialog, which stays until the handler of its start button has returned.
+    void EndOperation();
     /// Stops the running operation and leaves the dialog open.
     void Stop() { m_stopped = true; }
     virtual void ShowMore(bool collapse);
