@@ -12,8 +12,8 @@ constexpr auto kKeepAlivePeriod = 200ms;
 /// After this many repeats in a row the longest repeat time is reached anyway.
 constexpr int kMostBackOff = 4;
 
-/// A line's thread looks at its channel about this often while nothing comes in.
-constexpr auto kShortestRepeatTime = 20ms;
+/// Some room above the time that an answer takes on a quick line, for a busy machine.
+constexpr auto kShortestRepeatTime = 5ms;
 
 /// Allows for the frames that lie in the buffers of the two ports.
 std::chrono::milliseconds LongestRepeatTime(unsigned baud)
@@ -202,6 +202,11 @@ const Bytes& CChannel::NoteSending(OutgoingFrame& frame, Time now)
     if (!frame.isRepeated)
         frame.firstSent = now;
     return frame.data;
+}
+
+CChannel::Time CChannel::NextDue() const
+{
+    return m_connected && m_sentCount > 0 ? std::min(m_repeatAt, m_nextFrameAt) : m_nextFrameAt;
 }
 
 void CChannel::Send(const LinePacket& packet)

@@ -58,17 +58,23 @@ void CLine::Work(CSerialPort& port)
         const Bytes input = port.Read();
         const bool canWrite = port.CanWrite();
         Bytes output;
+        DWORD wait = 0;
         {
             const std::lock_guard lock(m_mutex);
             m_channel.Receive(input, Now());
             if (canWrite)
                 output = m_channel.TakeOutput(Now());
+            // Not beyond the moment when a frame falls due, so that a lost one is repeated on time. A port that is
+            // still writing says when it is done.
+            const auto untilDue = std::chrono::ceil<std::chrono::milliseconds>(m_channel.NextDue() - Now()).count();
+            if (input.empty())
+                wait = canWrite ? static_cast<DWORD>(std::clamp<long long>(untilDue, 1, kTickMs)) : kTickMs;
         }
         if (!output.empty())
             port.Write(std::move(output));
         if (!input.empty())
             SetEvent(m_hadInput.Get());
-        if (WaitForMultipleObjects(std::size(events), events, FALSE, input.empty() ? kTickMs : 0) == WAIT_OBJECT_0)
+        if (WaitForMultipleObjects(std::size(events), events, FALSE, wait) == WAIT_OBJECT_0)
             return;
     }
 }

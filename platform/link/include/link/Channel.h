@@ -27,6 +27,8 @@ public:
     void Receive(ByteSpan bytes, Time now);
     /// The next frame for the line; empty when none is due.
     Bytes TakeOutput(Time now);
+    /// When a frame falls due at the latest if nothing comes in before: a repeat or a keep-alive.
+    Time NextDue() const;
 
     // The user's side.
     bool IsConnected() const { return m_connected; }
