@@ -195,6 +195,12 @@ bool CCopyStep::RemoveWhenSafe(CUnknownObject& source, const CString& arrivedAt)
 
 bool CCopyStep::RemoveWaitingSources()
 {
+    // A power cut must not take both the entries and their sources.
+    if (m_container && !m_waiting.empty() && !m_container->GetContainer()->Flush()) {
+        FileError(m_container->Object());
+        m_waiting.clear();
+        return false;
+    }
     bool isAllRemoved = true;
     for (const WaitingSource& waiting : std::exchange(m_waiting, {})) {
         CUnknownObject& source = *waiting.node->Object();

@@ -31,6 +31,8 @@ public:
     /// Writes all that the file lacks. False when that fails, or when some of it was lost meanwhile.
     virtual bool Save() { return true; }
     virtual bool HasUnsaved() const { return false; }
+    /// Waits until what is saved is on the disk, as before the sources of its entries are removed.
+    virtual bool Flush() { return true; }
 
     /// Starts a listing, whose FindNextObject gives the first entry and the others. Null when `directory` cannot be
     /// read, which is not the same as empty.

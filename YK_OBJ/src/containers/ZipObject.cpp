@@ -157,6 +157,11 @@ bool CZipObject::Save()
     return Succeeds(WithArchive(ZipMode::ReadWrite, [this] { return ZipSave(m_zip.Get()); }));
 }
 
+bool CZipObject::Flush()
+{
+    return Succeeds(WithArchive(ZipMode::ReadWrite, [this] { return ZipFlush(m_zip.Get()); }));
+}
+
 std::unique_ptr<CSearchHandle> CZipObject::FindFirstObject(const char* directory)
 {
     if (!Succeeds(CheckEntryDirectory(directory)) || !ReOpen() || !TempClose())

@@ -23,6 +23,7 @@ public:
     void DeferSaving(bool defer) override;
     bool Save() override;
     bool HasUnsaved() const override { return ZipHasUnsaved(m_zip.Get()); }
+    bool Flush() override;
     std::unique_ptr<CSearchHandle> FindFirstObject(const char* directory) override;
     std::unique_ptr<CUnknownObject> FindObject(const char* directory, const char* name) override;
     std::unique_ptr<CUnknownObject> CreateNewObject(const char* directory, const char* name, bool isFile) override;

@@ -58,6 +58,7 @@ public:
     /// Fails when the file was changed by somebody else while its directory waited: what had been added since it
     /// was last written is lost.
     void Save();
+    void Flush() { WritableFile().Flush(); }
     bool HasUnsaved() const { return m_hasLostChanges || (m_archive && !m_archive->IsSaved()); }
 
 private:

@@ -133,3 +133,8 @@ bool ZipHasUnsaved(ZipHandle handle)
 {
     return handle->HasUnsaved();
 }
+
+DWORD ZipFlush(ZipHandle handle)
+{
+    return CatchStoreError([&] { handle->Flush(); });
+}

@@ -314,6 +314,36 @@ TEST_F(CopyStep, PacksEverythingButTheArchiveItself)
     EXPECT_EQ(Linux("unzip -Z1 from/new.ZIP | tr A-Z a-z | sort"), "from/a.txt\nfrom/hollow/\nfrom/sub/b.txt\n");
 }
 
+TEST_F(CopyStep, PutsTheArchiveOnTheDiskBeforeThePackedFilesGo)
+{
+    WriteTree("from", {{"a.txt", "a"}, {"b.txt", "b"}});
+    std::vector<FileCall> calls;
+    {
+        const CPackDestination archive(TestPath("."), "new", ZIP_TYPE::Zip);
+        const FailingFiles layer([&](FileCall call, const std::string& path) {
+            if (call == FileCall::Flush || (call == FileCall::Delete && path.find(".txt") != std::string::npos))
+                calls.push_back(call);
+            return false;
+        });
+        Copy(List({"from\\a.txt", "from\\b.txt"}), NodeRef(archive.GetNode()), kMove);
+    }
+    EXPECT_EQ(Told(), "");
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.front(), FileCall::Flush);
+    EXPECT_EQ(std::ranges::count(calls, FileCall::Delete), 2);
+    EXPECT_EQ(ListTestFolder("from"), Names{});
+
+    // When the archive cannot be put on the disk, the files stay.
+    WriteTree("from", {{"c.txt", "c"}});
+    {
+        const CPackDestination archive(TestPath("."), "other", ZIP_TYPE::Zip);
+        const FailingFiles layer([](FileCall call, const std::string&) { return call == FileCall::Flush; });
+        Copy(List({"from\\c.txt"}), NodeRef(archive.GetNode()), kMove);
+    }
+    EXPECT_NE(Told(), "");
+    EXPECT_EQ(ListTestFolder("from"), Names{"c.txt"});
+}
+
 TEST_F(CopyStep, LeavesNoEmptyArchiveAndPacksIntoNoOtherFile)
 {
     WriteTestFile("notes.txt", "text");

@@ -95,3 +95,5 @@ YK_ZIP_API void ZipDeferSaving(ZipHandle handle, bool defer);
 YK_ZIP_API DWORD ZipSave(ZipHandle handle);
 /// Whether the file lacks changes that were made through the handle.
 YK_ZIP_API bool ZipHasUnsaved(ZipHandle handle);
+/// Waits until what has been saved is on the disk, and not only in the system's cache.
+YK_ZIP_API DWORD ZipFlush(ZipHandle handle);
