@@ -119,9 +119,9 @@ uint32_t CLinkServer::Perform(const CLinkOpPacket& packet)
     case LinkOperation::DeleteNode:
         return m_nodes.erase(packet.target);
     case LinkOperation::DeletePanelList:
-        return DeleteList(packet.argument1, ListForm::PanelList);
+        return DeleteRemotePanelList(packet.argument1);
     case LinkOperation::DeleteOperationList:
-        return DeleteList(packet.argument1, ListForm::OperationArray);
+        return DeleteOperationList(packet.argument1);
     case LinkOperation::RemoveFromPanelList:
         return RemoveFromList(packet.argument1, packet.argument2);
 
@@ -179,13 +179,23 @@ std::shared_ptr<CLinkServer::CServedFile> CLinkServer::FindFile(const CLinkOpPac
     return found != m_files.end() && found->second->GetObjectId() == packet.target ? found->second : nullptr;
 }
 
-bool CLinkServer::DeleteList(RemoteId id, ListForm form)
+bool CLinkServer::DeleteRemotePanelList(RemoteId list)
 {
-    const auto found = m_lists.find(id);
+    return ForgetList(list, ListForm::PanelList);
+}
+
+bool CLinkServer::DeleteOperationList(RemoteId list)
+{
+    return ForgetList(list, ListForm::OperationArray);
+}
+
+bool CLinkServer::ForgetList(RemoteId list, ListForm form)
+{
+    const auto found = m_lists.find(list);
     if (found == m_lists.end() || found->second != form)
         return false;
     m_lists.erase(found);
-    std::erase_if(m_nodes, [&](const auto& entry) { return entry.second.list == id; });
+    std::erase_if(m_nodes, [&](const auto& entry) { return entry.second.list == list; });
     return true;
 }
 

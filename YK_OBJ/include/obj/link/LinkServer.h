@@ -51,7 +51,10 @@ private:
     uint32_t PerformOnObject(const CLinkOpPacket& packet);
     uint32_t Open(RemoteId object, CYkPathNode& node, OpenMode mode);
     std::shared_ptr<CServedFile> FindFile(const CLinkOpPacket& packet) const;
-    bool DeleteList(RemoteId id, ListForm form);
+    bool DeleteRemotePanelList(RemoteId list);
+    bool DeleteOperationList(RemoteId list);
+    /// Lets go of a list of this form, and of the nodes that go with it.
+    bool ForgetList(RemoteId list, ListForm form);
     bool RemoveFromList(RemoteId list, RemoteId node);
 
     /// A node's object has the id after the node's.
