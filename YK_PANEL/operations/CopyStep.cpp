@@ -179,11 +179,13 @@ StepResult CCopyStep::CopyOneFile(CUnknownObject& source, CUnknownObject& target
 
 void CCopyStep::DeferSavingOf(const CUnknownObject& target)
 {
-    CContainerObject* container = target.GetPathNode()->GetContainer();
+    // The target's own node has a container when it is an archive that was opened, which this run replaces.
+    CYkPathNode* directory = target.GetPathNode()->GetParent();
+    CContainerObject* container = directory ? directory->GetContainer() : nullptr;
     if (!container || m_container)
         return;
     container->DeferSaving(true);
-    m_container = NodeRef(target.GetPathNode());
+    m_container = NodeRef(directory);
 }
 
 /// False when the source was to go at once and could not; the user has been told.
@@ -196,8 +198,7 @@ bool CCopyStep::RemoveWhenSafe(CUnknownObject& source, const CString& arrivedAt)
 bool CCopyStep::RemoveWaitingSources()
 {
     // A power cut must not take both the entries and their sources.
-    if (m_container && !m_waiting.empty() && !m_container->GetContainer()->Flush()) {
-        FileError(m_container->Object());
+    if (m_container && !m_waiting.empty() && !FlushContainerOf(*m_container)) {
         m_waiting.clear();
         return false;
     }

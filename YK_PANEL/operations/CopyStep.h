@@ -43,7 +43,7 @@ private:
     CopyOptions m_options;
     /// The targets, in upper case, that this run has written and must not replace.
     std::unordered_set<CString> m_arrived;
-    /// A node inside the container that this run writes into, if any.
+    /// The directory, in a container, that this run writes into, if any.
     NodeRef m_container;
     /// Sources, in the order of the walk, that go once the container written into has stored what came from them, with
     /// where that is.

@@ -53,7 +53,8 @@ void CFileMerger::Merge(CUnknownObject& output, bool removePieces)
         return;
     m_operation.NoteProcessed();
     m_operation.User().SetTotalRange(m_header.fileSize);
-    if (WriteOutput(output, action == TargetAction::Replace, removePieces) && removePieces)
+    if (WriteOutput(output, action == TargetAction::Replace, removePieces) && removePieces &&
+        FlushContainerOf(*output.GetPathNode()->GetParent()))
         RemovePieces();
 }
 

@@ -27,7 +27,7 @@ void CFileSplitter::Split(CYkPathNode& directory, bool removeSource)
         if (m_operation.User().PollCancel() || !WritePiece(directory, written + 1))
             return;
     }
-    if (Finish() && removeSource) {
+    if (Finish() && removeSource && FlushContainerOf(directory)) {
         TryOrTell(m_source, IDS_SOURCE_NOT_REMOVED, directory.GetDisplayPath(), [this] { return m_source.Remove(); });
     }
 }

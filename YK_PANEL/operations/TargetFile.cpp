@@ -3,6 +3,7 @@
 #include "framework/Handle.h"
 #include "framework/Path.h"
 #include "obj/Alerts.h"
+#include "obj/ContainerObject.h"
 #include "obj/link/LinkErrors.h"
 #include "obj/link/Protocol.h"
 #include "operations/ObjectChecks.h"
@@ -157,4 +158,13 @@ void CTargetFile::RemovePartial()
     // A container has stored nothing of a file that was given up.
     if (m_target.Exists())
         TryOrTell(m_target, IDS_PARTIAL_ENTRY_LEFT, {}, [&] { return m_target.Remove(); });
+}
+
+bool FlushContainerOf(CYkPathNode& directory)
+{
+    CContainerObject* container = directory.GetContainer();
+    if (!container || container->Flush())
+        return true;
+    FileError(directory.Object());
+    return false;
 }

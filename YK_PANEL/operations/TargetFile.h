@@ -41,3 +41,7 @@ private:
     std::optional<COpenObject> m_file;
     bool m_isPartial = false;
 };
+
+/// Waits until what was written into `directory`, if it lies in an archive or disk image, is on the disk, as before
+/// the sources of its entries go. False, and the user has been told, when that fails.
+bool FlushContainerOf(CYkPathNode& directory);

@@ -46,6 +46,13 @@ bool CImageObject::ReOpen()
     return Succeeds(TakeImage(FileStore::Mode::Read));
 }
 
+/// Every write has closed the image, but the system may still hold its data. Flushing through any handle of the file
+/// writes them all.
+bool CImageObject::Flush()
+{
+    return m_readOnly || Succeeds(WithImage(FileStore::Mode::Update, [this] { m_image->Flush(); }));
+}
+
 template <typename Operation>
 DWORD CImageObject::WithImage(FileStore::Mode mode, Operation operation)
 {

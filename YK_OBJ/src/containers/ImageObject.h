@@ -21,6 +21,7 @@ public:
     bool TempClose() override;
     bool ReOpen() override;
     bool bIsImage() const override { return true; }
+    bool Flush() override;
     std::unique_ptr<CSearchHandle> FindFirstObject(const char* directory) override;
     std::unique_ptr<CUnknownObject> FindObject(const char* directory, const char* name) override;
     std::unique_ptr<CUnknownObject> CreateNewObject(const char* directory, const char* name, bool isFile) override;

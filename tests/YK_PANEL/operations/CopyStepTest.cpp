@@ -344,6 +344,33 @@ TEST_F(CopyStep, PutsTheArchiveOnTheDiskBeforeThePackedFilesGo)
     EXPECT_EQ(ListTestFolder("from"), Names{"c.txt"});
 }
 
+TEST_F(CopyStep, PutsTheDiskImageOnTheDiskBeforeEachMovedFileGoes)
+{
+    Linux("mkfs.fat -C disk.img 1440 >/dev/null");
+    WriteTree("from", {{"a.txt", "a"}, {"b.txt", "b"}});
+    std::vector<FileCall> calls;
+    {
+        const FailingFiles layer([&](FileCall call, const std::string& path) {
+            if (call == FileCall::Flush || (call == FileCall::Delete && path.find("\\from\\") != std::string::npos))
+                calls.push_back(call);
+            return false;
+        });
+        Copy({"from\\a.txt", "from\\b.txt"}, "disk.img\\", kMove);
+    }
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(calls, (std::vector{FileCall::Flush, FileCall::Delete, FileCall::Flush, FileCall::Delete}));
+    EXPECT_EQ(Linux("mtype -i disk.img ::a.txt && mtype -i disk.img ::b.txt"), "ab");
+
+    // When the image cannot be put on the disk, the file stays.
+    WriteTestFile("from\\c.txt", "c");
+    {
+        const FailingFiles layer([](FileCall call, const std::string&) { return call == FileCall::Flush; });
+        Copy({"from\\c.txt"}, "disk.img\\", kMove);
+    }
+    EXPECT_NE(Told(), "");
+    EXPECT_EQ(ListTestFolder("from"), Names{"c.txt"});
+}
+
 TEST_F(CopyStep, LeavesNoEmptyArchiveAndPacksIntoNoOtherFile)
 {
     WriteTestFile("notes.txt", "text");

@@ -115,6 +115,49 @@ TEST_F(SplitMerge, MergeKeepsThePiecesAndTheOldOutputUnlessTheSetIsWhole)
     }
 }
 
+TEST_F(SplitMerge, LetTheSourceGoOnlyOnceTheDiskImageWrittenIntoIsOnTheDisk)
+{
+    Linux("mkfs.fat -C disk.img 1440 >/dev/null && mkfs.fat -C full.img 1440 >/dev/null");
+    const std::string contents = RandomBytes(300);
+    WriteTestFile("a.bin", contents);
+    std::vector<FileCall> calls;
+    // The sources, and not the image's own temporary files.
+    const auto record = [&](FileCall call, const std::string& path) {
+        const bool isSource = _stricmp(path.c_str(), TestPath("a.bin").c_str()) == 0 ||
+                              _strnicmp(path.c_str(), TestPath("set\\").c_str(), TestPath("set\\").size()) == 0;
+        if (call == FileCall::Flush || (call == FileCall::Delete && isSource))
+            calls.push_back(call);
+        return false;
+    };
+    {
+        const FailingFiles layer(record);
+        COperation operation(user);
+        CFileSplitter(operation, *Node("a.bin")->Object(), kSplitHeaderSize + 100).Split(*Node("disk.img"), true);
+    }
+    EXPECT_EQ(calls, (std::vector{FileCall::Flush, FileCall::Delete}));
+    EXPECT_EQ(Linux("mdir -b -i disk.img | tr A-Z a-z"), "::/a.001\n::/a.002\n::/a.003\n");
+
+    calls.clear();
+    WriteTestFile("a.bin", contents);
+    Split("a.bin", kSplitHeaderSize + 100, "set");
+    {
+        const FailingFiles layer(record);
+        Merge("set\\A.003", "disk.img\\a.bin");
+    }
+    EXPECT_EQ(calls, (std::vector{FileCall::Flush, FileCall::Delete, FileCall::Delete, FileCall::Delete}));
+    EXPECT_TRUE(Linux("mtype -i disk.img ::a.bin") == contents);
+
+    // When the image cannot be put on the disk, the pieces stay.
+    WriteTestFile("a.bin", contents);
+    Split("a.bin", kSplitHeaderSize + 100, "set");
+    {
+        const FailingFiles layer([](FileCall call, const std::string&) { return call == FileCall::Flush; });
+        Merge("set\\A.003", "full.img\\a.bin");
+    }
+    EXPECT_NE(Told(), "");
+    EXPECT_EQ(ListTestFolder("set"), (Names{"A.001", "A.002", "A.003"}));
+}
+
 TEST(SplitFileHeader, ProposesItsPathOnlyIfThatIsAPlainOne)
 {
     const std::pair<std::string, std::string> cases[] = {
