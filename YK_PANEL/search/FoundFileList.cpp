@@ -1,5 +1,7 @@
 #include "search/FoundFileList.h"
 
+#include <numeric>
+
 #include "frame/ShellItem.h"
 #include "framework/MessageMap.h"
 #include "framework/Path.h"
@@ -53,13 +55,17 @@ void CFoundFileList::AttachSystemImageList() const
 
 void CFoundFileList::InitColumns() const
 {
-    // Name and folder take 30 and 40 parts, the others 100/6 each, scaled so that all fit beside the scroll bar
-    // that the items will bring.
+    // Each column takes its share of the width that is left beside the scroll bar that the items will bring.
+    constexpr int kShares[] = {18, 24, 10, 10, 10};
+    constexpr int kAllShares = std::accumulate(std::begin(kShares), std::end(kShares), 0);
     const int width = std::max(0, GetClientRect().Width() - GetSystemMetrics(SM_CXVSCROLL));
-    int widths[] = {width * 18 / 72, width * 24 / 72, width * 10 / 72, width * 10 / 72, width * 10 / 72};
+    int widths[std::size(kShares)];
+    for (int column = kName; column <= kAttributes; ++column)
+        widths[column] = width * kShares[column] / kAllShares;
     // A date keeps its minutes; the name and the folder, which have room to spare, give up what it lacks.
     if (const int lacking = GetDateWidth() - widths[kDate]; lacking > 0) {
-        const int fromName = std::min(lacking * 18 / 42, widths[kName] / 2);
+        const int fromName =
+            std::min(lacking * kShares[kName] / (kShares[kName] + kShares[kFolder]), widths[kName] / 2);
         widths[kDate] += lacking;
         widths[kName] -= fromName;
         widths[kFolder] = std::max(widths[kFolder] - (lacking - fromName), 0);

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kHundredthsOfMillimetrePerInch = 2540;
 constexpr int kThousandthsPerInch = 1000;
+constexpr int kHundredthsPerMillimetre = 100;
 
 Bytes ContentsOf(const UniqueGlobal& block)
 {
@@ -56,7 +57,8 @@ std::optional<int> ReadMargin(HWND field, int unitsPerInch)
     const double value = std::strtod(number.c_str(), &end);
     if (end == number.c_str() || value < 0)
         return std::nullopt;
-    const int unitsPerShown = unitsPerInch == kHundredthsOfMillimetrePerInch ? 100 : 1000;
+    const int unitsPerShown =
+        unitsPerInch == kHundredthsOfMillimetrePerInch ? kHundredthsPerMillimetre : kThousandthsPerInch;
     return static_cast<int>(value * unitsPerShown + 0.5);
 }
 

@@ -15,6 +15,12 @@ constexpr int kMostBackOff = 4;
 /// Some room above the time that an answer takes on a quick line, for a busy machine.
 constexpr auto kShortestRepeatTime = 5ms;
 
+// The usual smoothing of a measured round trip and of how much it varies, and how many of those variations a repeat
+// waits beyond it: each new measurement weighs one part in kTripWeight, each new variation one in kSpreadWeight.
+constexpr int kTripWeight = 8;
+constexpr int kSpreadWeight = 4;
+constexpr int kSpreadsToWait = 4;
+
 /// Allows for the frames that lie in the buffers of the two ports.
 std::chrono::milliseconds LongestRepeatTime(unsigned baud)
 {
@@ -102,8 +108,8 @@ void CChannel::NoteRoundTrip(std::chrono::steady_clock::duration time)
         return;
     }
     const auto difference = time > *m_roundTrip ? time - *m_roundTrip : *m_roundTrip - time;
-    m_roundTripSpread = (3 * m_roundTripSpread + difference) / 4;
-    *m_roundTrip = (7 * *m_roundTrip + time) / 8;
+    m_roundTripSpread = ((kSpreadWeight - 1) * m_roundTripSpread + difference) / kSpreadWeight;
+    *m_roundTrip = ((kTripWeight - 1) * *m_roundTrip + time) / kTripWeight;
 }
 
 /// How long to wait for an acknowledgement before the frames under way are sent again: what they usually take, with
@@ -112,8 +118,8 @@ std::chrono::steady_clock::duration CChannel::RepeatTime() const
 {
     if (!m_roundTrip)
         return m_longestRepeatTime;
-    const auto usual = std::clamp<std::chrono::steady_clock::duration>(*m_roundTrip + 4 * m_roundTripSpread,
-                                                                       kShortestRepeatTime, m_longestRepeatTime);
+    const auto usual = std::clamp<std::chrono::steady_clock::duration>(
+        *m_roundTrip + kSpreadsToWait * m_roundTripSpread, kShortestRepeatTime, m_longestRepeatTime);
     return std::min<std::chrono::steady_clock::duration>(usual * (1 << m_backOff), m_longestRepeatTime);
 }
 

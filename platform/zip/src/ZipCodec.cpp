@@ -110,7 +110,8 @@ private:
 
 uint64_t DeflatedBound(uint64_t size)
 {
-    // An early end of a block costs a few bytes more.
+    // The bound that zlib gives for its default settings, with room for the few bytes more that each early end of a
+    // block costs.
     return size + (size >> 12) + (size >> 14) + (size >> 25) + 80;
 }
 
