@@ -17,7 +17,7 @@ struct YK_FRAME_API TabLayout {
 
     int StripHeight() const { return tabHeight + kTop + kTextMargin; }
     /// The rectangles of the tabs, without their slanted right sides. The unselected tabs are narrowed before the
-    /// selected one; there are none when even that does not help.
+    /// selected one; there are none when even that does not help. A `selected` outside the tabs selects none.
     std::vector<CRect> PlaceTabs(std::span<const int> textWidths, int selected, int stripWidth) const;
 
     int tabHeight;

@@ -26,13 +26,16 @@ std::vector<CRect> TabLayout::PlaceTabs(std::span<const int> textWidths, int sel
     const int start = button.right + 1;
     int overflow = start + count * widths.front() + slant + kSideGap - stripWidth;
 
-    for (int index = 0, waiting = count - 1; index < count && overflow > 0; ++index) {
+    const bool hasSelected = selected >= 0 && selected < count;
+    for (int index = 0, waiting = hasSelected ? count - 1 : count; index < count && overflow > 0; ++index) {
         if (index == selected)
             continue;
         const int cut = std::min(widths[index] - slant, overflow / waiting-- + 1);
         widths[index] -= cut;
         overflow -= cut;
     }
+    if (overflow > 0 && !hasSelected)
+        return {};
     if (overflow > 0) {
         widths[selected] -= overflow;
         if (widths[selected] < narrowest + slant)

@@ -82,10 +82,11 @@ void CYKTabStrip::SetCurSel(int index)
         Invalidate();
 }
 
-void CYKTabStrip::SelectByID(UINT id)
+bool CYKTabStrip::SelectByID(UINT id)
 {
-    if (const auto tab = std::ranges::find(m_tabs, id, &Tab::id); tab != m_tabs.end())
-        SetCurSel(static_cast<int>(tab - m_tabs.begin()));
+    const auto tab = std::ranges::find(m_tabs, id, &Tab::id);
+    SetCurSel(tab == m_tabs.end() ? kNone : static_cast<int>(tab - m_tabs.begin()));
+    return tab != m_tabs.end();
 }
 
 void CYKTabStrip::Choose(int index)
@@ -155,10 +156,12 @@ void CYKTabStrip::RunMenu()
 
     const int checked = m_selected;
     const CPoint corner = ClientToScreen(kMenuCorner);
-    CheckMenuItem(m_menu, checked, MF_BYPOSITION | MF_CHECKED);
+    if (checked != kNone)
+        CheckMenuItem(m_menu, checked, MF_BYPOSITION | MF_CHECKED);
     const UINT chosen =
         TrackPopupMenu(m_menu, TPM_BOTTOMALIGN | TPM_RETURNCMD, corner.x, corner.y, 0, GetTopLevel(), {});
-    CheckMenuItem(m_menu, checked, MF_BYPOSITION | MF_UNCHECKED);
+    if (checked != kNone)
+        CheckMenuItem(m_menu, checked, MF_BYPOSITION | MF_UNCHECKED);
 
     // A click on the button that has closed the menu must not open it again.
     MSG click;
@@ -188,7 +191,7 @@ void CYKTabStrip::OnPaint()
     const int count = static_cast<int>(tabs.size());
     for (int index = 0; index < std::min(m_selected, count); ++index)
         DrawTab(dc, index, tabs[index]);
-    for (int index = count - 1; index >= m_selected; --index)
+    for (int index = count - 1; index >= std::max(m_selected, 0); --index)
         DrawTab(dc, index, tabs[index]);
 }
 

@@ -15,9 +15,10 @@ public:
     bool Create(HWND parent, HFONT font, const CMenu& items);
     int GetHeight() const { return m_layout.StripHeight(); }
 
-    void SelectByID(UINT id);
-    // These choose the tab beside the selected one, if there is one.
-    void SelectPrev() { Choose(m_selected - 1); }
+    /// Marks the tab of a kind; a kind without a tab leaves none marked.
+    bool SelectByID(UINT id);
+    // These choose the tab beside the marked one, if there is one; with none marked, the first or the last.
+    void SelectPrev() { Choose(m_selected == kNone ? static_cast<int>(m_tabs.size()) - 1 : m_selected - 1); }
     void SelectNext() { Choose(m_selected + 1); }
 
 protected:
@@ -50,11 +51,13 @@ private:
     void DrawButton(const CDC& dc) const;
     void DrawTab(const CDC& dc, int index, const CRect& rect) const;
 
+    static constexpr int kNone = -1;
+
     HFONT m_font = nullptr;
     TabLayout m_layout{0};
     std::vector<Tab> m_tabs;
     CMenu m_menu;
-    int m_selected = 0;
+    int m_selected = 0;                      ///< kNone while the column shows a kind that has no tab
     std::optional<int> m_selectedBeforeDrag; ///< set while the mouse is dragged over the tabs
     bool m_menuOpen = false;
 };

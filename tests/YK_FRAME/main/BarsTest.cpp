@@ -164,6 +164,22 @@ TEST_F(Bars, TheMarkStaysOnTheKindThatThePaneReallyIs)
     EXPECT_EQ(CheckedInMenu(strip), ID_PANEL_EDIT);
 }
 
+TEST_F(Bars, AKindWithoutATabLeavesNoTabMarked)
+{
+    Run(ID_VIEW_TAB_BAR);
+    const CMenu& tabs = m_app.GetTabMenu();
+    PutCursorOn(kRightColumn, "a.txt");
+    Run(ID_WINDOW_TOGGLE_DIRINFO);
+    ASSERT_THAT(Shown(), ElementsAre(ID_PANEL_DIRINFO, ID_PANEL_BRIEFPANEL));
+    const Window strip = Bar(ID_VIEW_TAB_BAR).Descendants().front();
+    EXPECT_EQ(CheckedInMenu(strip), 0u);
+
+    // Opening the menu has made the column active; from no mark the next tab is the first.
+    Run(ID_WINDOW_NEXT_TAB);
+    EXPECT_EQ(Cell(kLeftColumn).GetIDKind(), tabs.GetMenuItemID(0));
+    EXPECT_EQ(CheckedInMenu(strip), tabs.GetMenuItemID(0));
+}
+
 TEST(TabLayout, NarrowsTheOtherTabsFirstAndShowsNoneWhenThatIsNotEnough)
 {
     const auto widths = [](int stripWidth) {
@@ -176,6 +192,11 @@ TEST(TabLayout, NarrowsTheOtherTabsFirstAndShowsNoneWhenThatIsNotEnough)
     EXPECT_THAT(widths(187), ElementsAre(49, 60, 50));
     EXPECT_THAT(widths(65), ElementsAre(6, 26, 6));
     EXPECT_THAT(widths(64), IsEmpty());
+
+    const std::vector<CRect> unselected = TabLayout(11).PlaceTabs(std::array{20, 46, 30}, -1, 187);
+    ASSERT_EQ(unselected.size(), 3u);
+    EXPECT_LE(unselected.back().right + TabLayout(11).slant, 187);
+    EXPECT_THAT(TabLayout(11).PlaceTabs(std::array{20, 46, 30}, -1, 40), IsEmpty());
 }
 
 TEST_F(Bars, TheDriveComboLeadsToTheDirectoriesAboveTheCurrentOne)
