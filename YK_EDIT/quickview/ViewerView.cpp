@@ -163,12 +163,14 @@ void CViewerView::OnDraw(CDC& dc)
     const CFont font(AfxGetRegistry()->fonts.panel);
     const CPaneWriter writer(dc, font, area);
     CPoint place = area.TopLeft();
-    writer.Write(place,
-                 {label(IDS_SUMMARY_BEFORE_NAME), PaneText::Value(m_summary->name), label(IDS_SUMMARY_AFTER_NAME)});
+    const PaneLine title = {label(IDS_SUMMARY_BEFORE_NAME), PaneText::Value(m_summary->name),
+                            label(IDS_SUMMARY_AFTER_NAME)};
+    writer.Write(place, writer.Fit(title, area.Width()));
     place.y += writer.GetLineSpacing();
+    const int labelWidth = writer.Measure({label(IDS_SUMMARY_DIRECTORIES)});
     for (const PaneLine& line : table) {
         place.y += writer.GetLineSpacing();
-        writer.Write(place, line, writer.Measure({label(IDS_SUMMARY_DIRECTORIES)}));
+        writer.Write(place, writer.Fit(line, area.Width(), labelWidth), labelWidth);
     }
 }
 

@@ -89,8 +89,11 @@ void CYkInfoView::DrawSelection(CDC& dc)
         if (line.size() > 1)
             labelWidth = std::max(labelWidth, writer.Measure({line.front(), PaneText::Label(" ")}));
     }
-    for (int index = 0; index < std::ssize(lines) && page.HasRoomFor(index); ++index)
-        writer.Write(page.GetIndented(index), lines[index], labelWidth);
+    for (int index = 0; index < std::ssize(lines) && page.HasRoomFor(index); ++index) {
+        const CPoint start = page.GetIndented(index);
+        const int width = page.GetLine(index).right - start.x;
+        writer.Write(start, writer.Fit(lines[index], width, labelWidth), labelWidth);
+    }
 }
 
 void CYkInfoView::ShowWaitLine()

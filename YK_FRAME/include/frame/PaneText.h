@@ -25,13 +25,17 @@ public:
 
     int GetTextHeight() const { return m_metrics.tmHeight; }
     int GetLineSpacing() const { return m_metrics.tmHeight + m_metrics.tmExternalLeading; }
-    int Measure(const PaneLine& line) const;
-    /// The line itself when it is no wider than `width`, else as much of it as fits with "..." after it.
-    PaneLine Fit(const PaneLine& line, int width) const;
+    /// The width of the line as Write sets it.
+    int Measure(const PaneLine& line, int labelWidth = 0) const;
+    /// The line itself when Write sets it no wider than `width`, else as much of it as fits with "..." after it.
+    PaneLine Fit(const PaneLine& line, int width, int labelWidth = 0) const;
     /// Sets the pieces side by side; values start no nearer than `labelWidth` to the line's start.
     void Write(CPoint topLeft, const PaneLine& line, int labelWidth = 0) const;
 
 private:
+    /// Where a piece begins, measured from the line's start, when what comes before it ends at `x`.
+    static int StartOf(const PaneText& piece, const PaneLine& line, int x, int labelWidth);
+
     const CDC& m_dc;
     ScopedSavedDC m_saved;
     CRect m_area;

@@ -25,28 +25,30 @@ CPaneWriter::CPaneWriter(const CDC& dc, HFONT font, const CRect& area) : m_dc(dc
     m_metrics = dc.GetTextMetrics();
 }
 
-int CPaneWriter::Measure(const PaneLine& line) const
+int CPaneWriter::Measure(const PaneLine& line, int labelWidth) const
 {
-    int width = 0;
+    int x = 0;
     for (const PaneText& piece : line)
-        width += m_dc.GetTextExtent(piece.text).cx;
-    return width;
+        x = StartOf(piece, line, x, labelWidth) + m_dc.GetTextExtent(piece.text).cx;
+    return x;
 }
 
-PaneLine CPaneWriter::Fit(const PaneLine& line, int width) const
+PaneLine CPaneWriter::Fit(const PaneLine& line, int width, int labelWidth) const
 {
-    if (Measure(line) <= width)
+    if (Measure(line, labelWidth) <= width)
         return line;
     // Some piece is cut, so each piece before it leaves room for the dots.
     PaneLine fitting;
+    int x = 0;
     for (const PaneText& piece : line) {
+        x = StartOf(piece, line, x, labelWidth);
         const int pieceWidth = m_dc.GetTextExtent(piece.text).cx;
-        if (pieceWidth + m_dc.GetTextExtent(kCutSign).cx > width) {
-            fitting.push_back({CutWithSign(m_dc, piece.text, width), piece.isValue});
+        if (x + pieceWidth + m_dc.GetTextExtent(kCutSign).cx > width) {
+            fitting.push_back({CutWithSign(m_dc, piece.text, width - x), piece.isValue});
             break;
         }
         fitting.push_back(piece);
-        width -= pieceWidth;
+        x += pieceWidth;
     }
     return fitting;
 }
@@ -54,14 +56,18 @@ PaneLine CPaneWriter::Fit(const PaneLine& line, int width) const
 void CPaneWriter::Write(CPoint topLeft, const PaneLine& line, int labelWidth) const
 {
     const ColorSettings& colors = AfxGetRegistry()->colors;
-    LONG x = topLeft.x;
+    int x = 0;
     for (const PaneText& piece : line) {
-        if (piece.isValue && &piece != &line.front())
-            x = std::max(x, topLeft.x + labelWidth);
+        x = StartOf(piece, line, x, labelWidth);
         m_dc.SetTextColor(piece.isValue ? colors.markedText : colors.normalText);
-        m_dc.ExtTextOut(x, topLeft.y, ETO_CLIPPED, m_area, piece.text);
+        m_dc.ExtTextOut(topLeft.x + x, topLeft.y, ETO_CLIPPED, m_area, piece.text);
         x += m_dc.GetTextExtent(piece.text).cx;
     }
+}
+
+int CPaneWriter::StartOf(const PaneText& piece, const PaneLine& line, int x, int labelWidth)
+{
+    return piece.isValue && &piece != &line.front() ? std::max(x, labelWidth) : x;
 }
 
 CString CutToFit(const CDC& dc, const CString& text, int width)

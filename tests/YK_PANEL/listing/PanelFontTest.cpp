@@ -87,6 +87,14 @@ TEST_F(PanelFont, ACutTextEndsInDots)
     EXPECT_EQ(cut[1].text, " bytes in...");
     EXPECT_FALSE(cut[1].isValue);
     EXPECT_EQ(writer.Fit(line, dc.GetTextExtent("5,0...").cx).front().text, "5,0...");
+
+    // A value set apart from its label counts the gap, as the information pane draws it.
+    const PaneLine labelled = {PaneText::Label("Files:"), PaneText::Value("12,345")};
+    const int gap = dc.GetTextExtent("Files:      ").cx;
+    const int setWidth = writer.Measure(labelled, gap);
+    EXPECT_EQ(setWidth, gap + dc.GetTextExtent("12,345").cx);
+    EXPECT_EQ(writer.Fit(labelled, setWidth, gap).back().text, "12,345");
+    EXPECT_EQ(writer.Fit(labelled, setWidth - 1, gap).back().text, CutToFit(dc, "12,345", setWidth - 1 - gap));
 }
 
 } // namespace
