@@ -14,15 +14,15 @@
 
 namespace {
 
-/// The path of the active object if the shell can know it: a file, directory or drive of this PC. Else empty.
-CString ActiveObjectShellPath()
+/// The active object if the shell can know it: a file, directory or drive of this PC.
+const CUnknownObject* ActiveShellObject()
 {
     CYKFrameWnd* frame = GetYKMainWnd()->GetActivePane();
     const CUnknownObject* object = frame ? frame->GetActiveObject() : nullptr;
     if (!object || !object->GetPathNode() || object->GetPathNode()->IsClient())
-        return {};
+        return nullptr;
     const obType type = object->Type();
-    return type == obType::File || type == obType::Directory || type == obType::Disk ? object->GetFullName() : "";
+    return type == obType::File || type == obType::Directory || type == obType::Disk ? object : nullptr;
 }
 
 } // namespace
@@ -68,12 +68,16 @@ void CFileManagerApp::OnRename()
 
 void CFileManagerApp::OnProperties()
 {
-    const CString path = ActiveObjectShellPath();
-    if (!ShowShellProperties(*GetMainWnd(), path))
+    const CUnknownObject* object = ActiveShellObject();
+    // Forming a path that is too long has said so.
+    const CString path = object ? object->GetFullName() : CString();
+    if (!path.IsEmpty() && !ShowShellProperties(*GetMainWnd(), path))
         AfxMessageBox(FormatText(IDS_NO_PROPERTIES, path));
 }
 
 void CFileManagerApp::OnUpdateProperties(CCmdUI& ui)
 {
-    ui.Enable(!ActiveObjectShellPath().IsEmpty());
+    // This runs whenever a key or a menu might choose the command, so it must not tell of a path that is too long.
+    const CUnknownObject* object = ActiveShellObject();
+    ui.Enable(object && object->GetPathNode()->GetDisplayPath().GetLength() < MAX_PATH);
 }

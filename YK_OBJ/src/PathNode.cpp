@@ -118,7 +118,8 @@ CString CYkPathNode::GetDisplayPath() const
 CString CYkPathNode::GetFullName() const
 {
     CString path = GetDisplayPath();
-    if (path.GetLength() < MAX_PATH)
+    // An entry of an archive or a disk image is reached through its container, so only a path on a disk must fit.
+    if (path.GetLength() < MAX_PATH || (m_type != ConstructType::FileSystem && m_parent))
         return path;
     if (m_parent && !m_object->IgnoreErrors())
         AfxMessageBox(FormatText(IDS_PATH_TOO_LONG, m_parent->GetDisplayPath(), GetName()), MB_OK | MB_ICONEXCLAMATION);

@@ -1,15 +1,23 @@
 #include "operations/FileSplitter.h"
 
 #include "framework/Time.h"
+#include "framework/WinApp.h"
 #include "obj/Alerts.h"
 #include "operations/ObjectChecks.h"
 #include "operations/TargetFile.h"
 #include "resources/OperationIds.h"
+#include "resources/PathIds.h"
 
 #include <algorithm>
 
 bool CFileSplitter::CanSplit(CUnknownObject& source)
 {
+    // The pieces keep the path in a field of MAX_PATH bytes, and the merge takes the file's name from its end.
+    if (const CString path = source.GetFullName(); path.GetLength() >= MAX_PATH) {
+        AfxMessageBox(FormatText(IDS_PATH_TOO_LONG, source.GetPathName(), source.GetName()),
+                      MB_OK | MB_ICONEXCLAMATION);
+        return false;
+    }
     source.FillAttributes(true);
     const uint64_t size = source.GetSize();
     if (size > 0 && size <= UINT32_MAX)

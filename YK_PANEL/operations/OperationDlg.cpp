@@ -86,6 +86,8 @@ const MessageMap& COperationDlg::GetMessageMap() const
 void COperationDlg::Run()
 {
     const bool takesMarks = !m_typedSource && m_sources.IsEmpty();
+    if (takesMarks && !CursorObjectHasPath())
+        return;
     const bool markedCursor = takesMarks && MarkObjectUnderCursor();
     if (takesMarks) {
         m_sources = m_view.GetSelectedList();
@@ -101,6 +103,15 @@ void COperationDlg::Run()
         if (CYKView* neighbour = m_view.GetNextView())
             neighbour->UpdatePanel();
     }
+}
+
+/// Forming the path tells the user when it is too long; the dialog would only tell again.
+bool COperationDlg::CursorObjectHasPath() const
+{
+    const CUnknownObject* object = m_view.GetObjectUnderCursor();
+    if (!object || object->IsParentEntry() || m_view.CountSelectedItems().MarkCount() > 0)
+        return true;
+    return !object->GetFullName().IsEmpty();
 }
 
 /// Does so only when nothing is marked.

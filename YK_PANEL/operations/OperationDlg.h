@@ -78,6 +78,7 @@ private:
     /// between disks, which then always looks.
     static constexpr uint64_t kPollMilliseconds = 10;
 
+    bool CursorObjectHasPath() const;
     bool MarkObjectUnderCursor();
     CString Summary() const;
     void OnFilterChosen();

@@ -95,8 +95,9 @@ public:
     /// Whether no pane and no operation holds this node or one below it.
     bool CanDelete() const { return m_paneCount == 0 && m_operationCount == 0; }
 
-    /// The path, without a backslash at its end ("C:" for a drive). Empty when it has MAX_PATH characters or more,
-    /// which the user is told unless the object ignores errors.
+    /// The path, without a backslash at its end ("C:" for a drive). For a path on a disk, empty when it has MAX_PATH
+    /// characters or more, which the user is told unless the object ignores errors; inside a container, whatever its
+    /// length, since no system call is given it.
     CString GetFullName() const;
     /// The path however long it is, and without a message: for display.
     CString GetDisplayPath() const;

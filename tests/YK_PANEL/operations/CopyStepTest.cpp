@@ -1,5 +1,6 @@
 #include "OperationFixture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -391,6 +392,28 @@ TEST_F(CopyStep, ExtractsNothingOutsideTheDestinationOrOverItsOwnArchive)
     }
     EXPECT_THAT(Told(), HasSubstr("onto itself"));
     EXPECT_EQ(Linux("cmp copy to/a.zip && ls && find to -name escape | wc -l"), "copy\nto\n1\n");
+}
+
+TEST_F(CopyStep, CopiesOutOfAnArchiveWhatFitsWhereItIsWrittenHoweverLongItsPathInside)
+{
+    const std::string name = std::string(MAX_PATH - 1 - TestPath("to\\").size() - 4, 'n') + ".txt";
+    ASSERT_LE(name.size(), 255u);
+    std::string folder = "deep";
+    while (TestPath(folder + "\\a.zip\\").size() + name.size() < MAX_PATH)
+        folder += "\\deeper";
+    std::string linuxFolder = folder;
+    std::ranges::replace(linuxFolder, '\\', '/');
+    Linux("mkdir -p to " + linuxFolder + " && printf inside >" + name + " && zip -qm " + linuxFolder + "/a.zip " +
+          name);
+    {
+        COperationArray entries;
+        ASSERT_TRUE(Node(folder + "\\a.zip")->GetListForOperation(entries));
+        ASSERT_EQ(entries.GetSize(), 1u);
+        ASSERT_GE(entries[0]->GetDisplayPath().GetLength(), MAX_PATH);
+        Copy(entries, Node("to"), kCopy);
+    }
+    EXPECT_EQ(Told(), "");
+    EXPECT_EQ(Linux("cat to/" + name), "inside");
 }
 
 TEST_F(CopyStep, KeepsTheCaseOfEveryNameThatComesOutOfAnArchive)

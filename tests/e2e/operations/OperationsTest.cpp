@@ -140,6 +140,29 @@ TEST_F(Operations, ChangesAttributesAndSynchronizes)
     Finish();
 }
 
+TEST_F(Operations, APathTooLongIsToldOnceAndOpensNoDialog)
+{
+    std::vector<std::string> levels;
+    std::string below = "from";
+    while (TestPath(below).size() < MAX_PATH - 100) {
+        levels.push_back("level" + std::to_string(levels.size()) + std::string(30, 'x'));
+        below += '/' + levels.back();
+    }
+    const std::string name = std::string(MAX_PATH + 10 - TestPath(below).size(), 'n') + ".txt";
+    Linux("mkdir -p " + below + " && printf x >" + below + '/' + name);
+    Start();
+    for (const std::string& level : levels)
+        Enter(level);
+    GoTo(name);
+
+    const ExpectedMessageBox told = ExpectMessageBox("too long");
+    PressKeys("F5");
+    told.Wait();
+    // Back in the message loop, the command is over; a dialog would have been opened before that.
+    FocusedWindow().Send(WM_NULL);
+    EXPECT_EQ(OpenWindows().size(), 1u);
+}
+
 TEST_F(Operations, SplitsAndMerges)
 {
     Linux("head -c 3000000 /dev/urandom | tee whole >from/big.bin");
