@@ -7,7 +7,8 @@ constexpr DWORD kErrorLinkToFile = APPLICATION_ERROR_MASK | 0x101;
 
 /// Whether the file is a link to another file, which the system follows when the file is deleted or renamed: its
 /// final path, once the system has followed every link, is not its own. Wine shows a Linux symbolic link to a file
-/// as a plain one. False when the system cannot tell. It opens the file and its directory without access rights.
+/// as a plain one, and its name may differ from that of its file in case alone. False when the system cannot tell. It
+/// opens the file and its directory without access rights.
 YK_OBJ_API bool IsLinkToFile(const CString& path);
 
 /// What the files and directories of a local or network file system have in common.

@@ -85,6 +85,18 @@ TEST_F(DeleteStep, LeavesALinkToAFileAndTheFileItPointsTo)
     EXPECT_EQ(ReadTestFile("precious.txt"), "precious");
 }
 
+TEST_F(DeleteStep, LeavesLinksWhoseFilesDifferFromThemOnlyInCase)
+{
+    Linux("mkdir L box BOX; echo n >L/notes.txt; ln -s notes.txt L/Notes.TXT; echo a >BOX/a.txt;"
+          "ln -s ../BOX/a.txt box/a.txt");
+    Delete({"L\\Notes.TXT", "box"});
+    const std::string told = Told();
+    EXPECT_THAT(told, testing::AllOf(HasSubstr(TestPath("L\\Notes.TXT") + "\n\nThis is a link to another file"),
+                                     HasSubstr(TestPath("box\\a.txt") + "\n\nThis is a link to another file")));
+    EXPECT_THAT(told, testing::Not(HasSubstr("not empty")));
+    EXPECT_EQ(Linux("cat L/notes.txt BOX/a.txt; LC_ALL=C ls L box"), "n\na\nL:\nNotes.TXT\nnotes.txt\n\nbox:\na.txt\n");
+}
+
 TEST_F(DeleteStep, ByPatternRemovesOnlyDirectoriesThatMatchOrThatItEmptied)
 {
     Linux("mkdir -p unrelated/hollow old.bak emptied/deep mixed; touch a.bak a.txt emptied/deep/b.bak "
