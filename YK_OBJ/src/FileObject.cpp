@@ -185,6 +185,14 @@ bool IsSameDirectory(std::wstring_view fileDirectory, const std::wstring& direct
     return !one || !other || one == other;
 }
 
+/// Whether the object is a link of Wine's host system, which the system follows to what it points to whatever is done
+/// to it.
+bool IsFollowedLink(CUnknownObject& object, const CString& path)
+{
+    const bool isLink = object.IsFile() ? IsLinkToFile(path) : object.IsLink();
+    return isLink && !IsReparsePoint(path);
+}
+
 bool CreateParents(const CUnknownObject& object)
 {
     const CYkPathNode* parent = object.GetPathNode()->GetParent();
@@ -229,6 +237,12 @@ bool IsLinkToFile(const CString& path)
 
 bool CFileSystemObject::SetAttribute(DWORD attributes)
 {
+    // Wine would give the attributes to what such a link points to.
+    if (const CString path = GetFullName(); !path.IsEmpty() && IsFollowedLink(*this, path)) {
+        SetLastError(kErrorLinkAttributes);
+        FileError(this);
+        return false;
+    }
     if (!TryWithRetry(*this, [&](const char* path) { return SetFileAttributesA(path, attributes); }))
         return false;
     FillAttributes(true);
@@ -275,7 +289,7 @@ bool CFileObject::Remove()
 {
     // Wine deletes the file that such a link points to, and leaves the link.
     const CString path = GetFullName();
-    if (!path.IsEmpty() && IsLinkToFile(path) && !IsReparsePoint(path)) {
+    if (!path.IsEmpty() && IsFollowedLink(*this, path)) {
         SetLastError(kErrorLinkToFile);
         FileError(this);
         return false;
@@ -362,7 +376,7 @@ bool CDirectoryObject::Remove()
     const CString path = GetFullName();
     if (path.IsEmpty())
         return false;
-    if (IsLink() && !IsReparsePoint(path)) {
+    if (IsFollowedLink(*this, path)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }

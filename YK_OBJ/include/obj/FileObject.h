@@ -4,6 +4,9 @@
 
 /// The last error of a removal that was refused because the file is a link that the system would follow.
 constexpr DWORD kErrorLinkToFile = APPLICATION_ERROR_MASK | 0x101;
+/// The last error of a change of attributes that was refused because the object is a link that the system would
+/// follow.
+constexpr DWORD kErrorLinkAttributes = APPLICATION_ERROR_MASK | 0x102;
 
 /// Whether the file is a link to another file, which the system follows when the file is deleted or renamed: its
 /// final path, once the system has followed every link, is not its own. Wine shows a Linux symbolic link to a file
@@ -16,7 +19,8 @@ class YK_OBJ_API CFileSystemObject : public CUnknownObject {
 public:
     using CUnknownObject::CUnknownObject;
 
-    /// Reports a failure through FileError.
+    /// Reports a failure through FileError. A link that the system would follow keeps its attributes, and so does what
+    /// it points to: that fails with kErrorLinkAttributes.
     [[nodiscard]] bool SetAttribute(DWORD attributes) override;
     bool SetModifiedTime(HANDLE handle, const FILETIME& time) override;
     void FillAttributes(bool force) override;

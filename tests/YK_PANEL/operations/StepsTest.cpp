@@ -168,6 +168,24 @@ TEST_F(AttributesStep, ReadOnlyComesLastAndWhatDidNotTakeIsTold)
                                   TestPath("dir") + ": none"));
 }
 
+TEST_F(AttributesStep, LeavesLinksAndWhatTheyPointTo)
+{
+    Linux("mkdir dir real; echo p >precious.txt; echo n >notes.txt; chmod 644 precious.txt notes.txt;"
+          "ln -s ../precious.txt dir/link.txt; ln -s precious.txt link.txt; ln -s notes.txt Notes.TXT;"
+          "ln -s real linked");
+    COperation operation(user);
+    ChangeAttributes(operation, List({"link.txt", "Notes.TXT", "dir", "linked"}),
+                     {.set = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN,
+                      .changeDirectories = true,
+                      .includeSubdirectories = true});
+    EXPECT_EQ(Linux("stat -c %a precious.txt notes.txt"), "644\n644\n");
+    for (const char* target : {"precious.txt", "notes.txt", "real"})
+        EXPECT_EQ(GetFileAttributesA(TestPath(target).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u) << target;
+    const std::string told = Told();
+    for (const char* link : {"link.txt", "Notes.TXT", "dir\\link.txt", "linked"})
+        EXPECT_THAT(told, HasSubstr(TestPath(link) + "\n\nThis is a link, and a change of its attributes")) << link;
+}
+
 TEST_F(AttributesStep, SaysThatAnArchivesEntryCannotChange)
 {
     Linux("touch a; zip -qm a.zip a");
