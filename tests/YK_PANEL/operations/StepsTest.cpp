@@ -168,6 +168,45 @@ TEST_F(AttributesStep, ReadOnlyComesLastAndWhatDidNotTakeIsTold)
                                   TestPath("dir") + ": none"));
 }
 
+TEST_F(AttributesStep, PutsReadOnlyBackWhenTheRestDoesNotTake)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FailingFiles&)> prepare;
+    };
+    const Case cases[] = {
+        // Wine answers success on a full drive, and keeps only read-only.
+        {"full drive", [](FailingFiles& layer) { layer.freeBytes = 0; }},
+        {"failure",
+         [](FailingFiles& layer) {
+             layer.fails = [calls = 0](FileCall call, const std::string& path) mutable {
+                 return call == FileCall::SetAttributes && path.ends_with("\\b") && ++calls == 2;
+             };
+         }},
+    };
+    for (const Case& each : cases) {
+        WriteTree("dir", {{"b", ""}});
+        SetFileAttributesA(TestPath("dir\\b").c_str(), FILE_ATTRIBUTE_READONLY);
+        {
+            FailingFiles layer([](FileCall, const std::string&) { return false; });
+            each.prepare(layer);
+            COperation operation(user);
+            ChangeAttributes(operation, List({"dir"}),
+                             {.set = FILE_ATTRIBUTE_HIDDEN, .changeDirectories = true, .includeSubdirectories = true});
+        }
+        EXPECT_EQ(GetFileAttributesA(TestPath("dir\\b").c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
+                  DWORD{FILE_ATTRIBUTE_READONLY})
+            << each.name;
+        // A file left as it was counts as not done, so its directory does not change after it either.
+        EXPECT_EQ(GetFileAttributesA(TestPath("dir").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u) << each.name;
+        EXPECT_THAT(Told(),
+                    testing::AllOf(HasSubstr(TestPath("dir\\b")), testing::Not(HasSubstr(TestPath("dir") + ":"))))
+            << each.name;
+        SetFileAttributesA(TestPath("dir\\b").c_str(), FILE_ATTRIBUTE_NORMAL);
+        Linux("rm -r dir");
+    }
+}
+
 TEST_F(AttributesStep, LeavesLinksAndWhatTheyPointTo)
 {
     Linux("mkdir dir real; echo p >precious.txt; echo n >notes.txt; chmod 644 precious.txt notes.txt;"
