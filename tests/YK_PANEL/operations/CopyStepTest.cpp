@@ -152,6 +152,14 @@ TEST_F(CopyStep, TellsOfLinksAndUnreadableDirectoriesAndLeavesThem)
     EXPECT_TRUE(TestPathExists("elsewhere\\precious.txt") && TestPathExists("from\\locked\\a.txt"));
 }
 
+TEST_F(CopyStep, SaysWhyAMovedDirectoryThatListsNothingStays)
+{
+    Linux("mkdir -p from to; echo a >from/a.txt; ln -s nowhere from/dangling");
+    Copy({"from"}, "to", kMove);
+    EXPECT_THAT(Told(), HasSubstr("from cannot be removed. It lists no entries, but it holds some"));
+    EXPECT_EQ(Linux("ls from to/from"), "from:\ndangling\n\nto/from:\na.txt\n");
+}
+
 TEST_F(CopyStep, MovesTheContentsOfALinkToAFileAndLeavesBoth)
 {
     const TestDrive drive('E', "work");

@@ -97,6 +97,15 @@ TEST_F(DeleteStep, LeavesLinksWhoseFilesDifferFromThemOnlyInCase)
     EXPECT_EQ(Linux("cat L/notes.txt BOX/a.txt; LC_ALL=C ls L box"), "n\na\nL:\nNotes.TXT\nnotes.txt\n\nbox:\na.txt\n");
 }
 
+TEST_F(DeleteStep, SaysWhyADirectoryThatListsNothingStays)
+{
+    Linux("mkdir dir; ln -s nowhere dir/dangling");
+    Delete({"dir"});
+    EXPECT_THAT(Told(),
+                HasSubstr("dir cannot be removed. It lists no entries, but it holds some that cannot be shown"));
+    EXPECT_EQ(Linux("ls dir"), "dangling\n");
+}
+
 TEST_F(DeleteStep, ByPatternRemovesOnlyDirectoriesThatMatchOrThatItEmptied)
 {
     Linux("mkdir -p unrelated/hollow old.bak emptied/deep mixed; touch a.bak a.txt emptied/deep/b.bak "
