@@ -49,6 +49,7 @@ constexpr std::pair<DWORD, UINT> kOwnTexts[] = {
     {ERROR_FILE_TOO_LARGE, IDS_ERROR_BEYOND_FORMAT},
     {kErrorZipSpansDisks, IDS_ERROR_SPANS_DISKS},
     {kErrorLinkToFile, IDS_ERROR_LINK_TO_FILE},
+    {kErrorLinkAttributes, IDS_ERROR_LINK_ATTRIBUTES},
     {kErrorLinkDown, IDS_ERROR_LINK_DOWN},
     {kErrorLinkBusy, IDS_ERROR_LINK_BUSY},
     {kErrorLinkRefused, IDS_ERROR_LINK_REFUSED},

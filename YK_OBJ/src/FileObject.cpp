@@ -144,21 +144,53 @@ std::wstring ListedName(const std::wstring& path)
     return search ? found.cFileName : std::wstring(NameIn(path));
 }
 
-/// Whether the final path of a file that lies in its own directory names it, and not the file that it links to.
+/// Whether a directory lists an entry under exactly this name, as a file system that tells case does beside another
+/// that differs from it only in case.
+bool IsListedExactly(const std::wstring& path)
+{
+    return ListedName(path) == NameIn(path);
+}
+
+/// Whether the final path of a file that lies in its own directory names it, and not the file that it links to. The
+/// system gives a final path the case that the name has on the medium, as a directory search does; where a file
+/// system tells case, a link may point to a name that differs from its own in case alone.
 bool IsOwnName(const std::wstring& final, const std::wstring& path, const UniqueFile& file)
 {
     const std::wstring_view finalName = NameIn(final);
-    if (EqualsIgnoringCase(finalName, NameIn(path)))
+    if (finalName == NameIn(path))
         return true;
     const std::wstring listed = ListedName(path);
-    if (EqualsIgnoringCase(finalName, listed))
+    if (finalName == listed)
         return true;
+    if (EqualsIgnoringCase(finalName, listed))
+        return !IsListedExactly(path.substr(0, path.size() - NameIn(path).size()) + std::wstring(finalName));
     // A final path drops the dots and blanks at the end of a name, and then names another file, or none.
     const std::wstring_view trimmed = std::wstring_view(listed).substr(0, listed.find_last_not_of(L". ") + 1);
     if (!EqualsIgnoringCase(finalName, trimmed))
         return false;
     const std::optional<FileIdentity> named = IdentityOf(OpenWithoutAccess(final));
     return !named || named != IdentityOf(file);
+}
+
+/// Whether the final path of a file's directory and the directory part of the file's own final path name one
+/// directory. Where case counts, BOX and box are two; where it does not, the system may spell one differently.
+bool IsSameDirectory(std::wstring_view fileDirectory, const std::wstring& directory, const UniqueFile& opened)
+{
+    if (fileDirectory == directory)
+        return true;
+    if (!EqualsIgnoringCase(fileDirectory, directory))
+        return false;
+    const std::optional<FileIdentity> one = IdentityOf(OpenWithoutAccess(std::wstring(fileDirectory)));
+    const std::optional<FileIdentity> other = IdentityOf(opened);
+    return !one || !other || one == other;
+}
+
+/// Whether the object is a link of Wine's host system, which the system follows to what it points to whatever is done
+/// to it.
+bool IsFollowedLink(CUnknownObject& object, const CString& path)
+{
+    const bool isLink = object.IsFile() ? IsLinkToFile(path) : object.IsLink();
+    return isLink && !IsReparsePoint(path);
 }
 
 bool CreateParents(const CUnknownObject& object)
@@ -190,18 +222,27 @@ bool IsLinkToFile(const CString& path)
         return false;
     const UniqueFile file = OpenWithoutAccess(own);
     const std::optional<std::wstring> final = FinalPathOf(file);
-    const std::optional<std::wstring> directory =
-        final ? FinalPathOf(OpenWithoutAccess(own.substr(0, separator + 1))) : std::nullopt;
+    if (!final)
+        return false;
+    const UniqueFile directoryFile = OpenWithoutAccess(own.substr(0, separator + 1));
+    const std::optional<std::wstring> directory = FinalPathOf(directoryFile);
     if (!directory)
         return false;
     const size_t nameStart = final->find_last_of(L'\\') + 1;
-    const bool isInDirectory = nameStart == directory->size() + 1 &&
-                               EqualsIgnoringCase(std::wstring_view(*final).substr(0, directory->size()), *directory);
+    const bool isInDirectory =
+        nameStart == directory->size() + 1 &&
+        IsSameDirectory(std::wstring_view(*final).substr(0, directory->size()), *directory, directoryFile);
     return !isInDirectory || !IsOwnName(*final, own, file);
 }
 
 bool CFileSystemObject::SetAttribute(DWORD attributes)
 {
+    // Wine would give the attributes to what such a link points to.
+    if (const CString path = GetFullName(); !path.IsEmpty() && IsFollowedLink(*this, path)) {
+        SetLastError(kErrorLinkAttributes);
+        FileError(this);
+        return false;
+    }
     if (!TryWithRetry(*this, [&](const char* path) { return SetFileAttributesA(path, attributes); }))
         return false;
     FillAttributes(true);
@@ -248,7 +289,7 @@ bool CFileObject::Remove()
 {
     // Wine deletes the file that such a link points to, and leaves the link.
     const CString path = GetFullName();
-    if (!path.IsEmpty() && IsLinkToFile(path) && !IsReparsePoint(path)) {
+    if (!path.IsEmpty() && IsFollowedLink(*this, path)) {
         SetLastError(kErrorLinkToFile);
         FileError(this);
         return false;
@@ -335,7 +376,7 @@ bool CDirectoryObject::Remove()
     const CString path = GetFullName();
     if (path.IsEmpty())
         return false;
-    if (IsLink() && !IsReparsePoint(path)) {
+    if (IsFollowedLink(*this, path)) {
         SetLastError(ERROR_ACCESS_DENIED);
         return false;
     }

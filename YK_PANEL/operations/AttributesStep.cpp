@@ -21,7 +21,14 @@ constexpr AttributeName kChangeable[] = {
 constexpr DWORD kChangeableMask =
     FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE;
 
-enum class ChangeResult { Taken, NotTaken, Failed };
+enum class ChangeResult {
+    Taken,
+    NotTaken,
+    /// A read-only object did not take the rest of the change, and has its read-only back as far as the medium keeps
+    /// it.
+    Withdrawn,
+    Failed,
+};
 
 bool Has(CUnknownObject& object, DWORD attributes)
 {
@@ -39,19 +46,26 @@ ChangeResult ChangeTo(CUnknownObject& object, DWORD attributes)
     return Has(object, attributes) ? ChangeResult::Taken : ChangeResult::NotTaken;
 }
 
-/// Under Wine a file that is read-only takes no other change, so read-only goes first and comes back last.
+/// Under Wine a file that is read-only takes no other change, so read-only goes first and comes back last. It comes
+/// back too when the rest fails, so that a file is never left open to writing by a change that did not happen.
 ChangeResult ChangeInSteps(CUnknownObject& object, DWORD wanted)
 {
     const DWORD now = object.GetAttribute();
     const DWORD others = wanted & ~FILE_ATTRIBUTE_READONLY;
-    ChangeResult result = ChangeResult::Taken;
-    if ((now & FILE_ATTRIBUTE_READONLY) && !Has(object, others | FILE_ATTRIBUTE_READONLY))
-        result = ChangeTo(object, now & ~FILE_ATTRIBUTE_READONLY);
+    const bool opens = (now & FILE_ATTRIBUTE_READONLY) && !Has(object, others | FILE_ATTRIBUTE_READONLY);
+    if (opens) {
+        if (const ChangeResult opened = ChangeTo(object, now & ~FILE_ATTRIBUTE_READONLY); opened != ChangeResult::Taken)
+            return opened;
+    }
+    const ChangeResult result = ChangeTo(object, others);
     if (result == ChangeResult::Taken)
-        result = ChangeTo(object, others);
-    if (result == ChangeResult::Taken)
-        result = ChangeTo(object, wanted);
-    return result;
+        return ChangeTo(object, wanted);
+    if (!opens)
+        return result;
+    object.FillAttributes(true);
+    const ChangeResult closed = ChangeTo(object, object.GetAttribute() | FILE_ATTRIBUTE_READONLY);
+    return result == ChangeResult::Failed || closed == ChangeResult::Failed ? ChangeResult::Failed
+                                                                            : ChangeResult::Withdrawn;
 }
 
 CString DescribeAttributes(DWORD attributes)
@@ -79,6 +93,9 @@ StepResult AttributesCallback(COperation& operation, const AttributeChange& chan
     case ChangeResult::NotTaken:
         notTaken.Add(FormatText("%s: %s", object.GetFullName(), DescribeAttributes(object.GetAttribute())));
         return StepResult::Done;
+    case ChangeResult::Withdrawn:
+        notTaken.Add(FormatText("%s: %s", object.GetFullName(), DescribeAttributes(object.GetAttribute())));
+        return StepResult::Skipped;
     case ChangeResult::Failed:
         break;
     }

@@ -129,9 +129,7 @@ bool CCopyStep::RemoveDirectory(CUnknownObject& source) const
 {
     if (RemoveSourceDirectory(source))
         return true;
-    // What is still in it was skipped, and the user knows why.
-    if (GetLastError() != ERROR_DIR_NOT_EMPTY)
-        ReportDirectoryNotRemoved(source);
+    ReportDirectoryNotEmptied(source);
     return false;
 }
 

@@ -15,6 +15,14 @@ bool IsCurrentDirectory(const CYkPathNode& directory)
     return current && current->IsSameAs(directory);
 }
 
+UINT WhyNotRemoved(const CUnknownObject& directory, DWORD error)
+{
+    if (error == ERROR_DIR_NOT_EMPTY)
+        // Under Wine a Linux link that points nowhere is neither listed nor removed, yet it is there.
+        return IsEmptyDirectory(*directory.GetPathNode()) ? IDS_DIRECTORY_UNSEEN_ENTRIES : IDS_DIRECTORY_NOT_EMPTY;
+    return directory.Type() == obType::ImageDirectory ? IDS_IMAGE_DIRECTORY_STAYS : IDS_DIRECTORY_NOT_REMOVED;
+}
+
 } // namespace
 
 bool CreateTargetDirectory(CUnknownObject& directory)
@@ -37,10 +45,13 @@ bool RemoveSourceDirectory(CUnknownObject& directory)
 
 void ReportDirectoryNotRemoved(const CUnknownObject& directory)
 {
-    const UINT textId = GetLastError() == ERROR_DIR_NOT_EMPTY        ? IDS_DIRECTORY_NOT_EMPTY
-                        : directory.Type() == obType::ImageDirectory ? IDS_IMAGE_DIRECTORY_STAYS
-                                                                     : IDS_DIRECTORY_NOT_REMOVED;
-    FileAlert(textId, directory.GetFullName());
+    FileAlert(WhyNotRemoved(directory, GetLastError()), directory.GetFullName());
+}
+
+void ReportDirectoryNotEmptied(const CUnknownObject& directory)
+{
+    if (const UINT textId = WhyNotRemoved(directory, GetLastError()); textId != IDS_DIRECTORY_NOT_EMPTY)
+        FileAlert(textId, directory.GetFullName());
 }
 
 StepResult AskToLeaveOut(UINT textId, const CString& name)

@@ -11,5 +11,7 @@ bool CreateTargetDirectory(CUnknownObject& directory);
 bool RemoveSourceDirectory(CUnknownObject& directory);
 /// Says why RemoveSourceDirectory has just failed.
 void ReportDirectoryNotRemoved(const CUnknownObject& directory);
+/// The same, but silent about the entries that it lists, which were left in it on purpose and told of already.
+void ReportDirectoryNotEmptied(const CUnknownObject& directory);
 /// Says that an object is left out, and lets the user go on or cancel.
 StepResult AskToLeaveOut(UINT textId, const CString& name);

@@ -157,6 +157,9 @@ TEST_F(FileObject, TellsALinkToAFileFromAPlainOne)
     MakeSymlink("dir\\sub\\neighbour.txt", "dir\\sub\\A Long Name.txt");
     // The system drops the dots at the end of a name, so the final path of such a file may name another.
     Linux("cd dir/sub; touch alone. twin twin.; ln -s twin link.");
+    // Where case counts, a link may point to a name that differs from its own in case alone, beside or in a folder.
+    Linux("mkdir -p case/box case/BOX; cd case; touch notes.txt BOX/a.txt Twin twin; ln -s notes.txt Notes.TXT;"
+          "ln -s ../BOX/a.txt box/a.txt");
     const TestDrive whole('E');
     const TestDrive sub('F', "dir\\sub");
     // Only the prefix reaches a name that ends with a dot.
@@ -169,10 +172,12 @@ TEST_F(FileObject, TellsALinkToAFileFromAPlainOne)
     for (const std::string& plain :
          {TestPath("dir\\sub\\A Long Name.txt"), TestPath("DIR\\SUB\\a long name.TXT"),
           shortName("dir\\sub\\A Long Name.txt"), whole.Path("dir\\sub\\A Long Name.txt"), sub.Path("A Long Name.txt"),
-          "\\\\?\\" + sub.Path("A Long Name.txt"), shortName("dir\\sub\\alone."), shortName("dir\\sub\\twin.")})
+          "\\\\?\\" + sub.Path("A Long Name.txt"), shortName("dir\\sub\\alone."), shortName("dir\\sub\\twin."),
+          TestPath("case\\notes.txt"), TestPath("case\\BOX\\a.txt"), TestPath("case\\Twin"), TestPath("case\\twin")})
         EXPECT_FALSE(IsLinkToFile(plain.c_str())) << plain;
-    for (const std::string& link : {TestPath("dir\\same.txt"), TestPath("dir\\other.txt"), sub.Path("neighbour.txt"),
-                                    whole.Path("DIR\\SAME.TXT"), shortName("dir\\sub\\link.")})
+    for (const std::string& link :
+         {TestPath("dir\\same.txt"), TestPath("dir\\other.txt"), sub.Path("neighbour.txt"), whole.Path("DIR\\SAME.TXT"),
+          shortName("dir\\sub\\link."), TestPath("case\\Notes.TXT"), TestPath("case\\box\\a.txt")})
         EXPECT_TRUE(IsLinkToFile(link.c_str())) << link;
 }
 

@@ -4,10 +4,14 @@
 
 /// The last error of a removal that was refused because the file is a link that the system would follow.
 constexpr DWORD kErrorLinkToFile = APPLICATION_ERROR_MASK | 0x101;
+/// The last error of a change of attributes that was refused because the object is a link that the system would
+/// follow.
+constexpr DWORD kErrorLinkAttributes = APPLICATION_ERROR_MASK | 0x102;
 
 /// Whether the file is a link to another file, which the system follows when the file is deleted or renamed: its
 /// final path, once the system has followed every link, is not its own. Wine shows a Linux symbolic link to a file
-/// as a plain one. False when the system cannot tell. It opens the file and its directory without access rights.
+/// as a plain one, and its name may differ from that of its file in case alone. False when the system cannot tell. It
+/// opens the file and its directory without access rights.
 YK_OBJ_API bool IsLinkToFile(const CString& path);
 
 /// What the files and directories of a local or network file system have in common.
@@ -15,7 +19,8 @@ class YK_OBJ_API CFileSystemObject : public CUnknownObject {
 public:
     using CUnknownObject::CUnknownObject;
 
-    /// Reports a failure through FileError.
+    /// Reports a failure through FileError. A link that the system would follow keeps its attributes, and so does what
+    /// it points to: that fails with kErrorLinkAttributes.
     [[nodiscard]] bool SetAttribute(DWORD attributes) override;
     bool SetModifiedTime(HANDLE handle, const FILETIME& time) override;
     void FillAttributes(bool force) override;

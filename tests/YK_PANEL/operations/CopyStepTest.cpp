@@ -153,6 +153,14 @@ TEST_F(CopyStep, TellsOfLinksAndUnreadableDirectoriesAndLeavesThem)
     EXPECT_TRUE(TestPathExists("elsewhere\\precious.txt") && TestPathExists("from\\locked\\a.txt"));
 }
 
+TEST_F(CopyStep, SaysWhyAMovedDirectoryThatListsNothingStays)
+{
+    Linux("mkdir -p from to; echo a >from/a.txt; ln -s nowhere from/dangling");
+    Copy({"from"}, "to", kMove);
+    EXPECT_THAT(Told(), HasSubstr("from cannot be removed. It lists no entries, but it holds some"));
+    EXPECT_EQ(Linux("ls from to/from"), "from:\ndangling\n\nto/from:\na.txt\n");
+}
+
 TEST_F(CopyStep, MovesTheContentsOfALinkToAFileAndLeavesBoth)
 {
     const TestDrive drive('E', "work");
@@ -160,14 +168,20 @@ TEST_F(CopyStep, MovesTheContentsOfALinkToAFileAndLeavesBoth)
     MakeTestFolder("work\\to");
     MakeTestFolder("other");
     MakeSymlink("work\\link.txt", "precious.txt");
+    // A link whose file differs from it only in case.
+    Linux("echo n >work/notes.txt; ln -s notes.txt work/Notes.TXT");
     // On the same drive, the move would be a rename.
     for (const std::string& destination : {drive.Path("to"), TestPath("other")}) {
-        Copy({drive.Path("link.txt")}, destination, kMove);
-        EXPECT_THAT(Told(), HasSubstr("link to another file")) << destination;
+        Copy({drive.Path("link.txt"), drive.Path("Notes.TXT")}, destination, kMove);
+        EXPECT_THAT(Told(),
+                    testing::AllOf(HasSubstr("link.txt cannot be removed"), HasSubstr("Notes.TXT cannot be removed"),
+                                   HasSubstr("This is a link to another file")))
+            << destination;
         EXPECT_EQ(ReadTestFile(destination + "\\link.txt"), "precious") << destination;
+        EXPECT_EQ(ReadTestFile(destination + "\\Notes.TXT"), "n\n") << destination;
     }
-    EXPECT_EQ(ReadTestFile("precious.txt"), "precious");
-    EXPECT_EQ(ReadTestFile("work\\link.txt"), "precious");
+    EXPECT_EQ(Linux("cat precious.txt work/link.txt work/notes.txt work/Notes.TXT"), "preciousprecious"
+                                                                                     "n\nn\n");
 }
 
 TEST_F(CopyStep, ReplacesAsTheAnswersAndTheTimesSay)

@@ -85,6 +85,27 @@ TEST_F(DeleteStep, LeavesALinkToAFileAndTheFileItPointsTo)
     EXPECT_EQ(ReadTestFile("precious.txt"), "precious");
 }
 
+TEST_F(DeleteStep, LeavesLinksWhoseFilesDifferFromThemOnlyInCase)
+{
+    Linux("mkdir L box BOX; echo n >L/notes.txt; ln -s notes.txt L/Notes.TXT; echo a >BOX/a.txt;"
+          "ln -s ../BOX/a.txt box/a.txt");
+    Delete({"L\\Notes.TXT", "box"});
+    const std::string told = Told();
+    EXPECT_THAT(told, testing::AllOf(HasSubstr(TestPath("L\\Notes.TXT") + "\n\nThis is a link to another file"),
+                                     HasSubstr(TestPath("box\\a.txt") + "\n\nThis is a link to another file")));
+    EXPECT_THAT(told, testing::Not(HasSubstr("not empty")));
+    EXPECT_EQ(Linux("cat L/notes.txt BOX/a.txt; LC_ALL=C ls L box"), "n\na\nL:\nNotes.TXT\nnotes.txt\n\nbox:\na.txt\n");
+}
+
+TEST_F(DeleteStep, SaysWhyADirectoryThatListsNothingStays)
+{
+    Linux("mkdir dir; ln -s nowhere dir/dangling");
+    Delete({"dir"});
+    EXPECT_THAT(Told(),
+                HasSubstr("dir cannot be removed. It lists no entries, but it holds some that cannot be shown"));
+    EXPECT_EQ(Linux("ls dir"), "dangling\n");
+}
+
 TEST_F(DeleteStep, ByPatternRemovesOnlyDirectoriesThatMatchOrThatItEmptied)
 {
     Linux("mkdir -p unrelated/hollow old.bak emptied/deep mixed; touch a.bak a.txt emptied/deep/b.bak "
@@ -154,6 +175,63 @@ TEST_F(AttributesStep, ReadOnlyComesLastAndWhatDidNotTakeIsTold)
     EXPECT_THAT(Told(), HasSubstr("did not take all the attributes that were asked for. Each is followed by those "
                                   "that it has now:\n\n" +
                                   TestPath("dir") + ": none"));
+}
+
+TEST_F(AttributesStep, PutsReadOnlyBackWhenTheRestDoesNotTake)
+{
+    struct Case {
+        const char* name;
+        std::function<void(FailingFiles&)> prepare;
+    };
+    const Case cases[] = {
+        // Wine answers success on a full drive, and keeps only read-only.
+        {"full drive", [](FailingFiles& layer) { layer.freeBytes = 0; }},
+        {"failure",
+         [](FailingFiles& layer) {
+             layer.fails = [calls = 0](FileCall call, const std::string& path) mutable {
+                 return call == FileCall::SetAttributes && path.ends_with("\\b") && ++calls == 2;
+             };
+         }},
+    };
+    for (const Case& each : cases) {
+        WriteTree("dir", {{"b", ""}});
+        SetFileAttributesA(TestPath("dir\\b").c_str(), FILE_ATTRIBUTE_READONLY);
+        {
+            FailingFiles layer([](FileCall, const std::string&) { return false; });
+            each.prepare(layer);
+            COperation operation(user);
+            ChangeAttributes(operation, List({"dir"}),
+                             {.set = FILE_ATTRIBUTE_HIDDEN, .changeDirectories = true, .includeSubdirectories = true});
+        }
+        EXPECT_EQ(GetFileAttributesA(TestPath("dir\\b").c_str()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
+                  DWORD{FILE_ATTRIBUTE_READONLY})
+            << each.name;
+        // A file left as it was counts as not done, so its directory does not change after it either.
+        EXPECT_EQ(GetFileAttributesA(TestPath("dir").c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u) << each.name;
+        EXPECT_THAT(Told(),
+                    testing::AllOf(HasSubstr(TestPath("dir\\b")), testing::Not(HasSubstr(TestPath("dir") + ":"))))
+            << each.name;
+        SetFileAttributesA(TestPath("dir\\b").c_str(), FILE_ATTRIBUTE_NORMAL);
+        Linux("rm -r dir");
+    }
+}
+
+TEST_F(AttributesStep, LeavesLinksAndWhatTheyPointTo)
+{
+    Linux("mkdir dir real; echo p >precious.txt; echo n >notes.txt; chmod 644 precious.txt notes.txt;"
+          "ln -s ../precious.txt dir/link.txt; ln -s precious.txt link.txt; ln -s notes.txt Notes.TXT;"
+          "ln -s real linked");
+    COperation operation(user);
+    ChangeAttributes(operation, List({"link.txt", "Notes.TXT", "dir", "linked"}),
+                     {.set = FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN,
+                      .changeDirectories = true,
+                      .includeSubdirectories = true});
+    EXPECT_EQ(Linux("stat -c %a precious.txt notes.txt"), "644\n644\n");
+    for (const char* target : {"precious.txt", "notes.txt", "real"})
+        EXPECT_EQ(GetFileAttributesA(TestPath(target).c_str()) & FILE_ATTRIBUTE_HIDDEN, 0u) << target;
+    const std::string told = Told();
+    for (const char* link : {"link.txt", "Notes.TXT", "dir\\link.txt", "linked"})
+        EXPECT_THAT(told, HasSubstr(TestPath(link) + "\n\nThis is a link, and a change of its attributes")) << link;
 }
 
 TEST_F(AttributesStep, SaysThatAnArchivesEntryCannotChange)
