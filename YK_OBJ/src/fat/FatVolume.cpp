@@ -160,7 +160,6 @@ void FatVolume::Add(ByteStore& image, std::string_view directory, CImageDirEntry
 {
     Visit visit(*this, image, directory);
     CFatTable& table = visit.Table();
-    RequireSoundImage(table.Geometry().isTypeCertain);
     if (source.Size() > UINT32_MAX)
         throw StoreError{ERROR_FILE_TOO_LARGE};
     entry.size = static_cast<uint32_t>(source.Size());
@@ -185,7 +184,6 @@ void FatVolume::Remove(ByteStore& image, std::string_view directory, std::string
 {
     Visit visit(*this, image, directory);
     CFatTable& table = visit.Table();
-    RequireSoundImage(table.Geometry().isTypeCertain);
     const CImageDirEntry entry = visit.FindFile(name);
 
     FatChange change(image);
