@@ -149,8 +149,9 @@ void FatVolume::Extract(ByteStore& image, std::string_view directory, std::strin
     Visit visit(*this, image, directory);
     const FatGeometry& geometry = visit.Table().Geometry();
     const CImageDirEntry& entry = visit.FindFile(name);
+    // A chain longer than the file needs is as suspect as a shorter one: its clusters may not be the file's.
     const auto chain = visit.Table().Chain(entry.firstCluster);
-    RequireSoundImage(chain.size() >= geometry.ClustersFor(entry.size));
+    RequireSoundImage(entry.size == 0 || chain.size() == geometry.ClustersFor(entry.size));
     ForEachRun(geometry, chain, entry.size,
                [&](uint64_t offset, uint64_t start, uint64_t count) { image.CopyTo(offset, count, target, start); });
 }

@@ -137,10 +137,15 @@ TEST_F(ImageObject, ShortNamesShowTheCaseThatTheirSlotsAskFor)
 
 TEST_F(ImageObject, ABrokenChainIsNotExtractedNorFreed)
 {
-    // The file has the clusters 2, 3 and 4; the entry of 2 is made free, itself, bad, outside and the end.
-    for (const std::string_view entry : {"\x00\x40"sv, "\x02\x40"sv, "\xF7\x4F"sv, "\x00\x4F"sv, "\xFF\x4F"sv}) {
+    // The file has the clusters 2, 3 and 4; the entry of 2 is made free, itself, bad, outside and the end, or the
+    // chain goes on to 5.
+    const std::pair<size_t, std::string_view> kDamages[] = {
+        {kFat + 3, "\x00\x40"sv}, {kFat + 3, "\x02\x40"sv}, {kFat + 3, "\xF7\x4F"sv},
+        {kFat + 3, "\x00\x4F"sv}, {kFat + 3, "\xFF\x4F"sv}, {kFat + 6, "\x05\xF0\xFF"sv},
+    };
+    for (const auto& [offset, entries] : kDamages) {
         MakeImage("head -c 1500 /dev/zero | put A");
-        Patch(kFat + 3, entry);
+        Patch(offset, entries);
         ExpectRefusal("damaged", [] { return Read("t.img\\A") != "(failed)"; });
         const std::string tables = ReadTestFile("t.img").substr(0, kRoot);
         EXPECT_TRUE(Remove("t.img\\A"));
