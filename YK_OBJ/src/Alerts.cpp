@@ -5,6 +5,7 @@
 #include "obj/FileObject.h"
 #include "obj/PathNode.h"
 #include "obj/UnknownObject.h"
+#include "obj/fat/FatGeometry.h"
 #include "obj/link/LinkErrors.h"
 #include "resources/LinkIds.h"
 #include "resources/ObjectIds.h"
@@ -48,6 +49,16 @@ constexpr std::pair<DWORD, UINT> kOwnTexts[] = {
     {ERROR_UNSUPPORTED_TYPE, IDS_ERROR_PACKING_METHOD},
     {ERROR_FILE_TOO_LARGE, IDS_ERROR_BEYOND_FORMAT},
     {kErrorZipSpansDisks, IDS_ERROR_SPANS_DISKS},
+    {kErrorImageFat32, IDS_ERROR_IMAGE_FAT32},
+    {kErrorImageSectorSize, IDS_ERROR_IMAGE_SECTOR_SIZE},
+    {kErrorImageClusterSize, IDS_ERROR_IMAGE_CLUSTER_SIZE},
+    {kErrorImageNoReservedSector, IDS_ERROR_IMAGE_NO_RESERVED_SECTOR},
+    {kErrorImageRootSize, IDS_ERROR_IMAGE_ROOT_SIZE},
+    {kErrorImageTableSize, IDS_ERROR_IMAGE_TABLE_SIZE},
+    {kErrorImageLayout, IDS_ERROR_IMAGE_LAYOUT},
+    {kErrorImageTruncated, IDS_ERROR_IMAGE_TRUNCATED},
+    {kErrorImageTooFewClusters, IDS_ERROR_IMAGE_TOO_FEW_CLUSTERS},
+    {kErrorImageTooManyClusters, IDS_ERROR_IMAGE_TOO_MANY_CLUSTERS},
     {kErrorLinkToFile, IDS_ERROR_LINK_TO_FILE},
     {kErrorLinkAttributes, IDS_ERROR_LINK_ATTRIBUTES},
     {kErrorLinkDown, IDS_ERROR_LINK_DOWN},
@@ -123,6 +134,18 @@ bool RefuseFileOffDisk(const CUnknownObject& file)
     else
         return false;
     return true;
+}
+
+bool MakeContainerOrTell(CYkPathNode& file)
+{
+    if (file.MakeContainer())
+        return true;
+    // A file of neither kind has nothing to say beyond that.
+    if (GetLastError() == ERROR_PATH_NOT_FOUND)
+        FileAlert(IDS_ARCHIVE_NOT_READ, file.GetDisplayPath());
+    else
+        FileError(file.Object(), IDS_ARCHIVE_NOT_READ, nullptr);
+    return false;
 }
 
 int DiskAlert(char* letter)

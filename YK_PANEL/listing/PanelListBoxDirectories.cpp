@@ -149,7 +149,7 @@ void CPanelListBox::Execute(CYkPathNode& item)
     const bool isFile = item.Object()->IsFile();
     if (isFile && !item.IsZipOrImage())
         return StartFile(item);
-    if (!IsFilePanel() || (isFile && IsOpenInOtherPanel(item)))
+    if (!IsFilePanel() || (isFile && (IsOpenInOtherPanel(item) || !MakeContainerOrTell(item))))
         return;
 
     CFocusHistory history = m_history;

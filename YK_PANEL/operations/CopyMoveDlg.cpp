@@ -88,12 +88,12 @@ void CCopyMoveDlg::Copy(COperation& operation, CUnknownObject& destination) cons
     } else if (Is(IDD_EXTRACT)) {
         CYkPathNode& archive = *Sources()[0];
         COperationArray entries;
-        if (archive.MakeContainer() && archive.GetListForOperation(entries))
+        if (!MakeContainerOrTell(archive))
+            return;
+        if (archive.GetListForOperation(entries))
             walk.RunOperationList(entries, &destination);
-        else if (GetLastError() != ERROR_PATH_NOT_FOUND)
-            FileError(archive.Object()); // it has a reason of its own, such as spanning several disks
         else
-            FileAlert(IDS_ARCHIVE_NOT_READ, archive.GetDisplayPath());
+            FileError(archive.Object());
     } else {
         const bool mayRename = Is(IDD_MOVE) && Sources().GetSize() == 1;
         if (!mayRename || !step.RenameDirectory(*Sources()[0]->Object(), destination))

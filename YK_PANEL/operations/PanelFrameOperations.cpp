@@ -2,6 +2,7 @@
 
 #include "listing/PanelFrame.h"
 #include "listing/PanelListBox.h"
+#include "obj/Alerts.h"
 #include "operations/CopyMoveDlg.h"
 #include "operations/DeleteDlg.h"
 #include "resources/Commands.h"
@@ -41,9 +42,13 @@ void CYkFrame::OnPack()
     RunCopyMoveCommand(view && ShowsContainer(view->GetNextView()) ? IDD_COPY : IDD_PACK, OperationSource::Panel);
 }
 
+// A file that is neither an archive nor a disk image is not meant, but one that cannot be read says why.
 void CYkFrame::OnExtract()
 {
-    if (!GetActiveDiskFile().IsEmpty() && GetActiveObject()->GetPathNode()->MakeContainer())
+    if (GetActiveDiskFile().IsEmpty())
+        return;
+    CYkPathNode& file = *GetActiveObject()->GetPathNode();
+    if (file.IsZipOrImage() && MakeContainerOrTell(file))
         RunCopyMoveCommand(IDD_EXTRACT, OperationSource::Panel);
 }
 

@@ -5,6 +5,7 @@
 #include "obj/Api.h"
 
 class CUnknownObject;
+class CYkPathNode;
 
 /// Explains the thread's last error as a failure on `object`, and leaves that error as it was.
 /// Answers IDRETRY when the user wants another try, else IDCANCEL or IDOK. Shows nothing and answers IDOK when
@@ -22,6 +23,9 @@ YK_OBJ_API int FileAlert(UINT stringId, const char* argument = nullptr, UINT sty
 /// For a file that no program can open where it is, inside an archive or a disk image or on the linked PC: says that
 /// it must be copied out first and answers true.
 YK_OBJ_API bool RefuseFileOffDisk(const CUnknownObject& file);
+
+/// Opens the file as an archive or a disk image, or says why it cannot be read as one and answers false.
+YK_OBJ_API bool MakeContainerOrTell(CYkPathNode& file);
 
 /// Says that drive `*letter` cannot be read and asks for another. On IDOK `*letter` is what was typed, NUL for nothing.
 YK_OBJ_API int DiskAlert(char* letter);

@@ -30,9 +30,13 @@ FatType GetFatImageType(const char* path)
     return type;
 }
 
+// A boot sector that makes no volume is refused at once, so that the user learns what is wrong with it.
 std::unique_ptr<CContainerObject> CImageObject::Open(const char* path, bool readOnly)
 {
-    return std::make_unique<CImageObject>(path, readOnly);
+    auto container = std::make_unique<CImageObject>(path, readOnly);
+    if (!Succeeds(container->WithImage(FileStore::Mode::Read, [&] { FatGeometry{*container->m_image}; })))
+        return nullptr;
+    return container;
 }
 
 bool CImageObject::TempClose()

@@ -80,14 +80,31 @@ private:
     bool m_isFinished = false;
 };
 
+/// Whether the file has the extension of a zip archive, or begins as an archive, or a piece of one, does.
+bool LooksLikeZip(const char* path)
+{
+    constexpr size_t kSignatureSize = 4;
+    constexpr std::string_view kSignatures[] = {"PK\3\4", "PK\5\6", "PK\7\x08"};
+    if (FoldName(path).ends_with(".ZIP"))
+        return true;
+    Bytes start;
+    CatchStoreError([&] {
+        FileStore file(path, FileStore::Mode::Read);
+        start = file.ReadBlock(0, static_cast<size_t>(std::min<uint64_t>(file.Size(), kSignatureSize)));
+    });
+    return std::ranges::find(kSignatures, AsText(start)) != std::end(kSignatures);
+}
+
 } // namespace
 
 bool IsZipFile(const char* path)
 {
-    // One piece of a larger archive is taken for one, so that opening it can say why it cannot be read.
+    // One piece of a larger archive, or a damaged one, is taken for one, so that opening it can say why it cannot be
+    // read. Programs and documents that are zip inside are left to the programs that open them.
     UniqueHandle<ZipHandle, ZipClose> zip;
     const DWORD error = ZipOpen(path, zip.Put(), ZipMode::ReadOnly);
-    return error == ERROR_SUCCESS || error == kErrorZipSpansDisks;
+    return error == ERROR_SUCCESS || error == kErrorZipSpansDisks ||
+           (error != ERROR_NOT_SUPPORTED && LooksLikeZip(path));
 }
 
 bool CreateZipArchive(const char* path, ZIP_TYPE type)

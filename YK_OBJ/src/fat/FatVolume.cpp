@@ -149,8 +149,9 @@ void FatVolume::Extract(ByteStore& image, std::string_view directory, std::strin
     Visit visit(*this, image, directory);
     const FatGeometry& geometry = visit.Table().Geometry();
     const CImageDirEntry& entry = visit.FindFile(name);
+    // A chain longer than the file needs is as suspect as a shorter one: its clusters may not be the file's.
     const auto chain = visit.Table().Chain(entry.firstCluster);
-    RequireSoundImage(chain.size() >= geometry.ClustersFor(entry.size));
+    RequireSoundImage(entry.size == 0 || chain.size() == geometry.ClustersFor(entry.size));
     ForEachRun(geometry, chain, entry.size,
                [&](uint64_t offset, uint64_t start, uint64_t count) { image.CopyTo(offset, count, target, start); });
 }
@@ -160,7 +161,6 @@ void FatVolume::Add(ByteStore& image, std::string_view directory, CImageDirEntry
 {
     Visit visit(*this, image, directory);
     CFatTable& table = visit.Table();
-    RequireSoundImage(table.Geometry().isTypeCertain);
     if (source.Size() > UINT32_MAX)
         throw StoreError{ERROR_FILE_TOO_LARGE};
     entry.size = static_cast<uint32_t>(source.Size());
@@ -185,7 +185,6 @@ void FatVolume::Remove(ByteStore& image, std::string_view directory, std::string
 {
     Visit visit(*this, image, directory);
     CFatTable& table = visit.Table();
-    RequireSoundImage(table.Geometry().isTypeCertain);
     const CImageDirEntry entry = visit.FindFile(name);
 
     FatChange change(image);

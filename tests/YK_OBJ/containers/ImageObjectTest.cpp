@@ -1,5 +1,7 @@
 #include "ContainerFixture.h"
 
+#include "obj/Alerts.h"
+
 using testing::ElementsAre;
 
 namespace {
@@ -41,10 +43,74 @@ TEST_F(ImageObject, IsRecognisedBySizeAndTypeText)
     EXPECT_TRUE(Node("t.img")->IsZipOrImage());
     Patch(kTypeText, "FAT32");
     EXPECT_FALSE(Node("t.img")->IsZipOrImage());
+}
 
-    // The text and the number of clusters disagree, so a write would ruin the table for every other reader.
-    Patch(kTypeText, "FAT16");
-    ExpectRefusal("damaged", [] { return Write("t.img\\A", "a"); });
+TEST_F(ImageObject, ReadsAndWritesTheVolumesThatFormattersMake)
+{
+    const std::string data = RandomBytes(70'000);
+    WriteTestFile("data", data);
+    const char* const kFormats[] = {
+        "mkfs.fat -C t.img 360",
+        "mkfs.fat -C t.img 2880",
+        "mkfs.fat -C -s 8 -r 64 -f 1 t.img 16000",
+        "mkfs.fat -C -F 16 t.img 16384",
+        "mkfs.fat -C -F 16 -S 4096 t.img 65536",
+        "mkfs.fat -C -F 16 -s 64 t.img 200000",
+        "mkfs.fat -C t.img 1440; truncate -s +12345 t.img",
+        "mformat -i t.img -C -f 720 ::",
+        "mformat -i t.img -C -T 65536 -h 16 -s 32 ::; truncate -s +1M t.img",
+    };
+    for (const char* format : kFormats) {
+        SCOPED_TRACE(format);
+        Linux(std::string("rm -f t.img; ") + format + " >/dev/null; mcopy -i t.img data '::Long file name here.bin'");
+        EXPECT_EQ(Read("t.img\\Long file name here.bin"), data);
+        EXPECT_TRUE(Write("t.img\\COPY", data));
+        EXPECT_EQ(Linux("fsck.fat -n t.img >/dev/null && mtype -i t.img ::COPY"), data);
+    }
+}
+
+TEST_F(ImageObject, RefusesABootSectorThatMakesNoVolumeAndSaysWhy)
+{
+    struct Damage {
+        size_t offset;
+        std::string_view bytes;
+        const char* reason;
+        bool isSoundByCount = false; ///< to systems, which tell the kind of table by the number of clusters alone
+    };
+    // A FAT12 floppy of 1440 KB and a FAT16 disk of 16 MB, each with one file.
+    const Damage kFloppy[] = {
+        {11, "\xE8\x03"sv, "a sector size that no FAT disk has"},
+        {13, "\x03"sv, "a cluster size that no FAT disk has"},
+        {14, "\0\0"sv, "reserves no sectors"},
+        {16, "\0"sv, "no file allocation table"},
+        {17, "\0\0"sv, "a root directory that is empty or does not fill whole sectors"},
+        {19, "\x14\0"sv, "lays out more than the size that it gives"},
+        {19, "\x80\x16"sv, "has been cut short"},
+        {kTypeText, "FAT16", "too few clusters for the kind of FAT", true},
+    };
+    const Damage kDisk[] = {
+        {17, "\xFF\xFF"sv, "a root directory that is empty or does not fill whole sectors"},
+        {22, "\x01\0"sv, "one too small for the clusters of the disk"},
+        {kTypeText, "FAT12", "too many clusters for the kind of FAT", true},
+    };
+    const auto expectRefused = [this](const std::string& format, const Damage& damage) {
+        SCOPED_TRACE(damage.reason);
+        Linux("rm -f t.img; " + format + " >/dev/null; seq 30000 | mcopy -i t.img - ::NUMS.TXT");
+        Patch(damage.offset, damage.bytes);
+        EXPECT_EQ(RunLinux("fsck.fat -n t.img").status == 0, damage.isSoundByCount);
+        ExpectRefusal(damage.reason, [] { return MakeContainerOrTell(*Node("t.img")); });
+        EXPECT_THAT(app->messages.front().text, testing::HasSubstr("cannot be read as an archive or a disk image"));
+        EXPECT_FALSE(Find("t.img\\NUMS.TXT"));
+    };
+    for (const Damage& damage : kFloppy)
+        expectRefused("mkfs.fat -C t.img 1440", damage);
+    for (const Damage& damage : kDisk)
+        expectRefused("mkfs.fat -C -F 16 t.img 16384", damage);
+
+    Linux("mkfs.fat -C whole.img 1440 >/dev/null; head -c 1000000 whole.img >short.img");
+    ExpectRefusal("has been cut short", [] { return MakeContainerOrTell(*Node("short.img")); });
+    Linux("mkfs.fat -C -F 32 big.img 40000 >/dev/null");
+    ExpectRefusal("FAT32", [] { return MakeContainerOrTell(*Node("big.img")); });
 }
 
 TEST_F(ImageObject, OneOddEntryHidesNoOther)
@@ -71,10 +137,15 @@ TEST_F(ImageObject, ShortNamesShowTheCaseThatTheirSlotsAskFor)
 
 TEST_F(ImageObject, ABrokenChainIsNotExtractedNorFreed)
 {
-    // The file has the clusters 2, 3 and 4; the entry of 2 is made free, itself, bad, outside and the end.
-    for (const std::string_view entry : {"\x00\x40"sv, "\x02\x40"sv, "\xF7\x4F"sv, "\x00\x4F"sv, "\xFF\x4F"sv}) {
+    // The file has the clusters 2, 3 and 4; the entry of 2 is made free, itself, bad, outside and the end, or the
+    // chain goes on to 5.
+    const std::pair<size_t, std::string_view> kDamages[] = {
+        {kFat + 3, "\x00\x40"sv}, {kFat + 3, "\x02\x40"sv}, {kFat + 3, "\xF7\x4F"sv},
+        {kFat + 3, "\x00\x4F"sv}, {kFat + 3, "\xFF\x4F"sv}, {kFat + 6, "\x05\xF0\xFF"sv},
+    };
+    for (const auto& [offset, entries] : kDamages) {
         MakeImage("head -c 1500 /dev/zero | put A");
-        Patch(kFat + 3, entry);
+        Patch(offset, entries);
         ExpectRefusal("damaged", [] { return Read("t.img\\A") != "(failed)"; });
         const std::string tables = ReadTestFile("t.img").substr(0, kRoot);
         EXPECT_TRUE(Remove("t.img\\A"));

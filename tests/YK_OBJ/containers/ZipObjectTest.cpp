@@ -1,4 +1,5 @@
 #include "ContainerFixture.h"
+
 #include "obj/Alerts.h"
 #include "obj/PanelList.h"
 
@@ -92,4 +93,20 @@ TEST_F(ZipObject, SaysThatAnArchiveSpansSeveralDisks)
         FileError(archive->Object());
         return false;
     });
+}
+
+TEST_F(ZipObject, ADamagedArchiveIsOneThatCannotBeRead)
+{
+    // The end record's signature is spoilt in every archive but the document, whose program is left to open it.
+    Linux("seq 2000 >notes.txt; zip -q t.zip notes.txt; for name in bad.zip bad.bin letter.docx; do"
+          "  sed 's/PK\\x05\\x06/PK\\x05\\x07/' t.zip >$name; done; : >empty.zip");
+    for (const char* name : {"bad.zip", "bad.bin", "empty.zip"}) {
+        SCOPED_TRACE(name);
+        EXPECT_TRUE(Node(name)->IsZipOrImage());
+        ExpectRefusal("is damaged", [&] { return MakeContainerOrTell(*Node(name)); });
+        EXPECT_THAT(app->messages.front().text, testing::HasSubstr("cannot be read as an archive or a disk image"));
+    }
+    EXPECT_FALSE(Node("letter.docx")->IsZipOrImage());
+    EXPECT_FALSE(Node("notes.txt")->IsZipOrImage());
+    EXPECT_TRUE(Node("t.zip")->IsZipOrImage());
 }

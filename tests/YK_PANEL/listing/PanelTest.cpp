@@ -244,6 +244,30 @@ TEST_F(Panel, EntersAnArchiveUnlessTheOtherPanelIsInIt)
     EXPECT_EQ(Cursor(), "p.zip");
 }
 
+TEST_F(Panel, SaysWhyAnArchiveOrADiskImageCannotBeReadWhenItIsEnteredOrExtracted)
+{
+    // The zip's end record has a bad signature, and the FAT16 image claims 65,535 root entries.
+    Linux("zip -q p.zip a.txt; sed 's/PK\\x05\\x06/PK\\x05\\x07/' p.zip >bad.zip;"
+          "mkfs.fat -C -F 32 big.img 40000 >/dev/null; mkfs.fat -C -F 16 roots.img 16384 >/dev/null;"
+          "seq 30000 | mcopy -i roots.img - ::NUMS.TXT;"
+          "printf '\\xff\\xff' | dd of=roots.img bs=1 seek=17 conv=notrunc status=none");
+    const auto before = ListTestFolder();
+    const std::pair<const char*, const char*> kFiles[] = {
+        {"bad.zip", "is damaged"}, {"big.img", "FAT32"}, {"roots.img", "does not fill whole sectors"}};
+    for (const auto& [name, reason] : kFiles) {
+        Show(kLeftColumn, "", name);
+        for (const char* key : {"Enter", "Shift+F2"}) {
+            SCOPED_TRACE(std::string(name) + " " + key);
+            const auto box = ExpectMessageBox(TestPath(name) + " cannot be read as an archive or a disk image.", IDOK,
+                                              [&] { Screenshot(std::string("not-read-") + name); });
+            PressKeys(key);
+            EXPECT_THAT(box.Wait().text, testing::HasSubstr(reason));
+            EXPECT_EQ(Path(), TestFolder());
+        }
+    }
+    EXPECT_EQ(ListTestFolder(), before);
+}
+
 TEST_F(Panel, AFileInAnArchiveOrADiskImageIsNeitherStartedNorViewedNorEdited)
 {
     Linux("zip -qr p.zip sub; mkfs.fat -C d.img 360 >/dev/null; mcopy -s -i d.img sub ::");
