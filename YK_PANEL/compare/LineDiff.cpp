@@ -159,12 +159,12 @@ void CLineDiff::SetAsideLonelyLines(const std::array<std::vector<int>, 2>& class
         for (const int lineClass : classes[text])
             texts[lineClass] |= static_cast<unsigned char>(1U << text);
     }
-    constexpr unsigned char kBoth = 3;
+    constexpr unsigned char kInBoth = 0b11;
     for (std::size_t text = 0; text < classes.size(); ++text) {
         Text& side = text == 0 ? m_first : m_second;
         for (std::size_t line = 0; line < classes[text].size(); ++line) {
             const int lineClass = classes[text][line];
-            if (texts[lineClass] != kBoth) {
+            if (texts[lineClass] != kInBoth) {
                 side.lines[line].changed = true;
                 continue;
             }
