@@ -49,23 +49,42 @@ double Median(std::vector<double> values)
     return (values[(values.size() - 1) / 2] + values[values.size() / 2]) / 2;
 }
 
-/// Writes two files in which every `period`th line has been rewritten, with a blank line after every ten that stays,
-/// and answers how many lines differ.
-int WriteChangedFiles(int period)
+/// How the second of two files of `kLineCount` lines, with a blank line after every nine, differs from the first.
+struct Changes {
+    /// Every `period`th line that is not blank is rewritten.
+    int period = 1;
+    bool rewriteBlankLines = false;
+    /// How many of the lines that stay, evenly spread, move to the end, in their order. Lines of an even period stay
+    /// and are not blank.
+    int moved = 0;
+};
+
+/// Writes the two files and answers how many lines of each differ.
+int WriteFiles(const Changes& changes)
 {
     std::string first;
     std::string second;
-    int rewritten = 0;
+    std::string end;
+    int changed = changes.moved;
     for (int line = 0; line < kLineCount; ++line) {
-        const std::string text = line % 10 == 9 ? "\r\n" : LineOf(line);
+        const bool blank = line % 10 == 9;
+        const std::string text = blank ? "\r\n" : LineOf(line);
         first += text;
-        const bool rewrite = line % 10 != 9 && line % period == 0;
-        second += rewrite ? "changed " + text : text;
-        rewritten += rewrite;
+        const bool rewrite = blank ? changes.rewriteBlankLines : line % changes.period == 0;
+        const bool move = changes.moved > 0 && line % (kLineCount / changes.moved) == 1;
+        (move ? end : second) += rewrite ? "changed " + text : text;
+        changed += rewrite;
     }
     WriteTestFile("first.txt", first);
-    WriteTestFile("second.txt", second);
-    return rewritten;
+    WriteTestFile("second.txt", second + end);
+    return changed;
+}
+
+/// Writes two files in which every `period`th line has been rewritten, and the blank lines stay, and answers how many
+/// lines differ.
+int WriteChangedFiles(int period)
+{
+    return WriteFiles({.period = period});
 }
 
 /// How long `diff` takes to compare the two files, by its own clock: the shell's leaves out the start of the shell
@@ -77,14 +96,14 @@ double TimeDiff()
     return std::stod(nanoseconds) / 1e9;
 }
 
-/// How long comparing the files written by `WriteChangedFiles` from the files on takes against how long `diff` takes.
-double RaceAgainstDiff(int period)
+/// How long comparing the files written by `WriteFiles` from the files on takes against how long `diff` takes.
+double RaceAgainstDiff(const Changes& changes)
 {
-    const int rewritten = WriteChangedFiles(period);
-    const auto compare = [rewritten] {
+    const int changed = WriteFiles(changes);
+    const auto compare = [changed] {
         const auto start = std::chrono::steady_clock::now();
         for (const CLineDiff::Lines& lines : CLineDiff::Run(ReadTestFile("first.txt"), ReadTestFile("second.txt"), {}))
-            EXPECT_EQ(std::ranges::count(lines, true, &CDiffLine::changed), rewritten);
+            EXPECT_EQ(std::ranges::count(lines, true, &CDiffLine::changed), changed);
         return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     };
     const auto diff = TimeDiff;
@@ -106,15 +125,20 @@ BENCH_ROW(testing::Test, "diff-growth", 2.5)
     return MedianRatio({.ours = ComparisonOf(200'000), .baseline = ComparisonOf(100'000), .rounds = 9});
 }
 
-/// The larger of two ratios: every line rewritten, and every other line.
+/// The largest of the ratios of four cases: every line rewritten; every other line; and every other line with one
+/// and with 1,000 of the lines that stay moved to the end, so that the shared lines no longer come in the same order.
 BENCH_ROW(testing::Test, "compare-changed", 5)
 {
-    const double everyLine = RaceAgainstDiff(1);
-    const double everyOtherLine = RaceAgainstDiff(2);
-    char remark[64];
-    std::snprintf(remark, sizeof remark, "every line %.2f, every other line %.2f", everyLine, everyOtherLine);
+    const double everyLine = RaceAgainstDiff({.period = 1, .rewriteBlankLines = true});
+    const double everyOtherLine = RaceAgainstDiff({.period = 2});
+    const double oneMoved = RaceAgainstDiff({.period = 2, .moved = 1});
+    const double manyMoved = RaceAgainstDiff({.period = 2, .moved = 1000});
+    char remark[128];
+    std::snprintf(remark, sizeof remark,
+                  "every line %.2f, every other line %.2f, with one moved %.2f, 1,000 moved %.2f", everyLine,
+                  everyOtherLine, oneMoved, manyMoved);
     AddRemark(remark);
-    return std::max(everyLine, everyOtherLine);
+    return std::max({everyLine, everyOtherLine, oneMoved, manyMoved});
 }
 
 /// As "compare-changed", but the whole of a comparison in the window: from the two names typed to both panes filled

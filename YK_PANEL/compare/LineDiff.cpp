@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <bit>
 #include <climits>
-#include <iterator>
 #include <span>
 #include <utility>
 
@@ -39,6 +38,8 @@ public:
     /// At least half of the slots stay free, so a probe always ends, and soon.
     explicit ClassTable(std::size_t mostLines) : m_slots(std::bit_ceil(2 * mostLines), kFree) {}
 
+    std::size_t Count() const { return m_lines.size(); }
+
     int ClassOf(std::string_view line)
     {
         const std::size_t mask = m_slots.size() - 1;
@@ -58,12 +59,6 @@ private:
     std::vector<int> m_slots;
     std::vector<std::string_view> m_lines;
 };
-
-void MarkChanged(CLineDiff::Lines& lines, int first, int end)
-{
-    for (int line = first; line < end; ++line)
-        lines[line].changed = true;
-}
 
 } // namespace
 
@@ -113,10 +108,8 @@ std::array<CLineDiff::Lines, 2> CLineDiff::Run(std::string first, std::string se
     SplitLines(diff.m_first, options);
     SplitLines(diff.m_second, options);
     diff.BuildClasses();
-    if (diff.MarkForcedChanges())
-        return {std::move(diff.m_first.lines), std::move(diff.m_second.lines)};
 
-    const Point end{static_cast<int>(diff.m_first.lines.size()), static_cast<int>(diff.m_second.lines.size())};
+    const Point end{static_cast<int>(diff.m_first.classes.size()), static_cast<int>(diff.m_second.classes.size())};
     // Every diagonal, and one beyond at either side.
     diff.m_forward.resize(end.x + end.y + 3);
     diff.m_backward.resize(diff.m_forward.size());
@@ -147,41 +140,44 @@ void CLineDiff::SplitLines(Text& text, DiffOptions options)
 void CLineDiff::BuildClasses()
 {
     ClassTable table(m_first.lines.size() + m_second.lines.size());
-    for (Text* text : {&m_first, &m_second}) {
-        text->classes.reserve(text->folded.size());
-        for (const std::string_view line : text->folded)
-            text->classes.push_back(table.ClassOf(line));
+    std::array<std::vector<int>, 2> classes;
+    for (std::size_t text = 0; text < classes.size(); ++text) {
+        const std::vector<std::string_view>& folded = (text == 0 ? m_first : m_second).folded;
+        classes[text].reserve(folded.size());
+        for (const std::string_view line : folded)
+            classes[text].push_back(table.ClassOf(line));
+    }
+    SetAsideLonelyLines(classes, table.Count());
+}
+
+/// Leaving the lonely lines out loses no common line, so the search over the others still finds the fewest changes.
+void CLineDiff::SetAsideLonelyLines(const std::array<std::vector<int>, 2>& classes, std::size_t classCount)
+{
+    // For each class, a bit for each text that has it.
+    std::vector<unsigned char> texts(classCount);
+    for (std::size_t text = 0; text < classes.size(); ++text) {
+        for (const int lineClass : classes[text])
+            texts[lineClass] |= static_cast<unsigned char>(1U << text);
+    }
+    constexpr unsigned char kInBoth = 0b11;
+    for (std::size_t text = 0; text < classes.size(); ++text) {
+        Text& side = text == 0 ? m_first : m_second;
+        for (std::size_t line = 0; line < classes[text].size(); ++line) {
+            const int lineClass = classes[text][line];
+            if (texts[lineClass] != kInBoth) {
+                side.lines[line].changed = true;
+                continue;
+            }
+            side.classes.push_back(lineClass);
+            side.lineOf.push_back(static_cast<int>(line));
+        }
     }
 }
 
-/// A line whose like the other text lacks is changed in every script. When the other lines come in the same order in
-/// both texts, keeping all of them is the only shortest script, and the search is not needed: this is the case of texts
-/// in which lines have been rewritten in place, however many. In any other case the lonely lines stay in the search,
-/// since taking them out would move the others, and among equally short scripts the search's choice depends on where
-/// lines stand.
-bool CLineDiff::MarkForcedChanges()
+void CLineDiff::MarkChanged(Text& text, int first, int end)
 {
-    const std::size_t classCount =
-        std::max(std::ranges::max(m_first.classes), std::ranges::max(m_second.classes)) + std::size_t{1};
-    std::vector<bool> inFirst(classCount);
-    std::vector<bool> inSecond(classCount);
-    for (const int lineClass : m_first.classes)
-        inFirst[lineClass] = true;
-    for (const int lineClass : m_second.classes)
-        inSecond[lineClass] = true;
-
-    const auto shared = [](const std::vector<int>& classes, const std::vector<bool>& inOther) {
-        std::vector<int> kept;
-        std::ranges::copy_if(classes, std::back_inserter(kept), [&](int lineClass) { return inOther[lineClass]; });
-        return kept;
-    };
-    if (shared(m_first.classes, inSecond) != shared(m_second.classes, inFirst))
-        return false;
-    for (auto [text, inOther] : {std::pair{&m_first, &inSecond}, std::pair{&m_second, &inFirst}}) {
-        for (std::size_t line = 0; line < text->lines.size(); ++line)
-            text->lines[line].changed = !(*inOther)[text->classes[line]];
-    }
-    return true;
+    for (int compared = first; compared < end; ++compared)
+        text.lines[text.lineOf[compared]].changed = true;
 }
 
 CLineDiff::Point CLineDiff::SlideForward(Point from, Point limit) const
@@ -203,8 +199,8 @@ void CLineDiff::CompareSeq(Point low, Point high)
     low = SlideForward(low, high);
     high = SlideBackward(high, low);
     if (low.x == high.x || low.y == high.y) {
-        MarkChanged(m_first.lines, low.x, high.x);
-        MarkChanged(m_second.lines, low.y, high.y);
+        MarkChanged(m_first, low.x, high.x);
+        MarkChanged(m_second, low.y, high.y);
         return;
     }
     // Each half has half of the changes, so the recursion stays shallow.

@@ -25,6 +25,10 @@ struct CDiffLine {
 
 /// Finds the fewest lines that must be taken from two texts to make them equal, by Myers' O(ND) algorithm in its
 /// linear-space form. A line ends with LF or CR LF; the last runs to the end of the text, and so may be empty.
+///
+/// A line that has no equal in the other text is taken in every such answer, so it is marked at once and left out of
+/// the search: the search's time grows with the product of the lines and the changes that it sees, and a text of
+/// which every other line has been rewritten would otherwise cost it the square of its length.
 class YK_PANEL_API CLineDiff {
 public:
     using Lines = std::vector<CDiffLine>;
@@ -35,7 +39,7 @@ public:
     static bool SameLine(std::string_view first, std::string_view second) { return first == second; }
 
 private:
-    /// A place between lines: `x` lines of the first text and `y` of the second lie before it.
+    /// A place between the compared lines: `x` of those of the first text and `y` of the second lie before it.
     struct Point {
         int x;
         int y;
@@ -46,15 +50,19 @@ private:
         Lines lines;
         /// What is compared of each line; lies in `characters`.
         std::vector<std::string_view> folded;
-        /// Equal lines, of either text, have the same number here: 0 for the first that comes, and so on.
+        /// The lines that the search compares, those that have an equal in the other text, by their class: equal
+        /// lines of either text have the same number here.
         std::vector<int> classes;
+        /// The line of `lines` that each entry of `classes` stands for.
+        std::vector<int> lineOf;
     };
 
     class Frontier;
 
     static void SplitLines(Text& text, DiffOptions options);
     void BuildClasses();
-    bool MarkForcedChanges();
+    void SetAsideLonelyLines(const std::array<std::vector<int>, 2>& classes, std::size_t classCount);
+    static void MarkChanged(Text& text, int first, int end);
     void CompareSeq(Point low, Point high);
     Point MiddleSnake(Point low, Point high);
     Point SlideForward(Point from, Point limit) const;

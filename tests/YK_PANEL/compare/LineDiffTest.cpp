@@ -2,14 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <iterator>
 #include <map>
 #include <random>
 
 namespace {
 
-/// The search as it was first written, plainly, for texts that need no folding: however the engine gets there, its
-/// answers must stay exactly these.
+/// The search over every line of two texts that need no folding, with none set aside: it finds as few changes as the
+/// engine, though where several answers are equally short it may choose another.
 class ReferenceDiff {
 public:
     static std::array<CLineDiff::Lines, 2> Run(const std::string& first, const std::string& second)
@@ -188,7 +190,59 @@ TEST(LineDiff, LeavesALongestCommonSubsequence)
     }
 }
 
-TEST(LineDiff, ChoosesAsTheReferenceDoes)
+/// The unchanged lines of each text, one after the other.
+std::array<std::vector<std::string>, 2> Kept(const std::string& first, const std::string& second,
+                                             const std::array<CLineDiff::Lines, 2>& result)
+{
+    std::array<std::vector<std::string>, 2> kept;
+    for (int text = 0; text < 2; ++text) {
+        for (const CDiffLine& line : result[text]) {
+            if (!line.changed)
+                kept[text].push_back((text == 0 ? first : second).substr(line.offset, line.length));
+        }
+    }
+    return kept;
+}
+
+std::vector<std::string> LinesOf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        lines.push_back(text.substr(start, end == std::string::npos ? end : end - start));
+        if (end == std::string::npos)
+            return lines;
+        if (lines.back().ends_with('\r'))
+            lines.back().pop_back();
+        start = end + 1;
+    }
+}
+
+/// Whether the lines that both texts have come in the same order in both.
+bool SharedLinesKeepTheirOrder(const std::string& firstText, const std::string& secondText)
+{
+    const std::vector<std::string> first = LinesOf(firstText);
+    const std::vector<std::string> second = LinesOf(secondText);
+    const auto shared = [](const std::vector<std::string>& lines, const std::vector<std::string>& other) {
+        std::vector<std::string> kept;
+        std::ranges::copy_if(lines, std::back_inserter(kept),
+                             [&](const std::string& line) { return std::ranges::count(other, line) > 0; });
+        return kept;
+    };
+    return shared(first, second) == shared(second, first);
+}
+
+/// The engine leaves as many lines unchanged as the full search, the same lines in both texts.
+void ExpectAsFewChangesAsTheFullSearch(const std::string& first, const std::string& second)
+{
+    const std::array<CLineDiff::Lines, 2> ours = CLineDiff::Run(first, second, {.matchCase = true});
+    const std::array<std::vector<std::string>, 2> kept = Kept(first, second, ours);
+    ASSERT_EQ(kept[0], kept[1]) << first << "|" << second;
+    ASSERT_EQ(kept[0].size(), Kept(first, second, ReferenceDiff::Run(first, second))[0].size())
+        << first << "|" << second;
+}
+
+TEST(LineDiff, FindsAsFewChangesAsTheFullSearch)
 {
     std::mt19937 random(2);
     const auto below = [&](unsigned limit) { return static_cast<int>(random() % limit); };
@@ -209,6 +263,7 @@ TEST(LineDiff, ChoosesAsTheReferenceDoes)
         }
         return text;
     };
+    int inOrder = 0;
     for (int round = 0; round < 20000; ++round) {
         const int longest = round % 5 ? 12 : 60;
         const int alphabet = 1 + below(5);
@@ -228,9 +283,33 @@ TEST(LineDiff, ChoosesAsTheReferenceDoes)
         }
         const std::string firstText = join(first);
         const std::string secondText = join(second);
-        ASSERT_EQ(Describe(CLineDiff::Run(firstText, secondText, {.matchCase = true})),
-                  Describe(ReferenceDiff::Run(firstText, secondText)))
-            << firstText << "|" << secondText;
+        ASSERT_NO_FATAL_FAILURE(ExpectAsFewChangesAsTheFullSearch(firstText, secondText));
+        if (SharedLinesKeepTheirOrder(firstText, secondText)) {
+            // Then keeping every shared line is the only shortest answer.
+            ASSERT_EQ(Describe(CLineDiff::Run(firstText, secondText, {.matchCase = true})),
+                      Describe(ReferenceDiff::Run(firstText, secondText)))
+                << firstText << "|" << secondText;
+            ++inOrder;
+        }
+    }
+    EXPECT_GT(inOrder, 2000);
+}
+
+/// Long texts of which every other line has been rewritten, with blank lines that recur and shared lines moved
+/// elsewhere: the case for which lonely lines are set aside.
+TEST(LineDiff, FindsAsFewChangesWithLinesRewrittenAndMoved)
+{
+    for (const int moved : {1, 7, 60}) {
+        std::string first;
+        std::string second;
+        std::string tail;
+        for (int line = 0; line < 3000; ++line) {
+            const std::string text = line % 10 == 9 ? "\r\n" : std::to_string(line) + "\r\n";
+            first += text;
+            std::string& to = line % 2 == 1 && line % (3000 / moved) == 1 ? tail : second;
+            to += line % 2 == 0 && line % 10 != 9 ? "new " + text : text;
+        }
+        ASSERT_NO_FATAL_FAILURE(ExpectAsFewChangesAsTheFullSearch(first, second + tail));
     }
 }
 
