@@ -65,7 +65,6 @@ std::wstring CRichEdit::StreamOutUnicode() const
 void CRichEdit::AppendRtf(const std::string& rtf) const
 {
     SendMessage(EM_SETSEL, kEnd, kEnd);
-    // EM_REPLACESEL would lose the characters outside the code page.
     SETTEXTEX where{ST_SELECTION, CP_ACP};
     SendMessage(EM_SETTEXTEX, &where, rtf.c_str());
 }

@@ -26,7 +26,7 @@ public:
     /// The whole text as the control holds it, also the characters that the code page lacks. Throws if the control
     /// fails.
     std::wstring StreamOutUnicode() const;
-    /// Puts a rich text, of characters of the code page, at the end of the text.
+    /// Puts a rich text at the end of the text.
     void AppendRtf(const std::string& rtf) const;
 
     TextRange GetSel() const;
