@@ -75,7 +75,7 @@ TEST_F(CompareWindow, APaneIsBuiltAgainWithItsOwnTextAndTheColoursOfTheCompariso
     InWindow([](Window dialog) {
         const std::string shared = "kept\tTAB\r\r\nlone\rcr\nlf only\n\xE9t\xE9 \x80\r\n";
         EXPECT_EQ(
-            Compare(dialog, "same\r\nold {x} \\y\r\n" + shared + "end", "same\r\nnew {x} \\y\r\n" + shared + "fin"),
+            Compare(dialog, "same\r\nold {x} \\y\r\n" + shared + "end", "same\r\nnew {x} \\y\r\n" + shared + "fin\r"),
             "4 differing lines.");
         const Window first = Pane(dialog, 0);
         EXPECT_EQ(Colors(first), ".*....*");
@@ -91,12 +91,15 @@ TEST_F(CompareWindow, APaneIsBuiltAgainWithItsOwnTextAndTheColoursOfTheCompariso
         const CHARRANGE selection{3, 9};
         first.Send(EM_EXSETSEL, 0, reinterpret_cast<LPARAM>(&selection));
         const CHARFORMAT font = FormatOf(first, SCF_DEFAULT);
+        const std::wstring other = TextOf(Pane(dialog, 1));
 
         dialog.Item(IDC_COMPARE_RUN).Click();
         EXPECT_EQ(dialog.Item(IDC_COMPARE_STATUS).Text(), "6 differing lines.");
         const Window rebuilt = Pane(dialog, 0);
         EXPECT_NE(rebuilt, first);
         EXPECT_TRUE(TextOf(rebuilt) == edited);
+        EXPECT_TRUE(TextOf(Pane(dialog, 1)) == other);
+        EXPECT_TRUE(other.ends_with(L"fin\r"));
         CHARRANGE kept{};
         rebuilt.Send(EM_EXGETSEL, 0, reinterpret_cast<LPARAM>(&kept));
         EXPECT_EQ(std::pair(kept.cpMin, kept.cpMax), std::pair(selection.cpMin, selection.cpMax));
