@@ -1,13 +1,8 @@
 #include "Bench.h"
 
 #include "compare/LineDiff.h"
-#include "resources/Commands.h"
-#include "resources/CompareIds.h"
-#include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/Linux.h"
-#include "support/PanelsTest.h"
-#include "support/Watchdog.h"
 
 #include <algorithm>
 #include <chrono>
@@ -139,40 +134,4 @@ BENCH_ROW(testing::Test, "compare-changed", 5)
                   everyOtherLine, oneMoved, manyMoved);
     AddRemark(remark);
     return std::max({everyLine, everyOtherLine, oneMoved, manyMoved});
-}
-
-/// As "compare-changed", but the whole of a comparison in the window: from the two names typed to both panes filled
-/// and coloured. One comparison of each kind is timed, since one takes the better part of a minute.
-BENCH_ROW(PanelsTest, "compare-window", 5)
-{
-    SetTestTimeout(std::chrono::minutes(20));
-    WriteTestFile("a.txt", "a");
-    WriteTestFile("b.txt", "b");
-    std::vector<double> ratios;
-    for (const int period : {1, 2}) {
-        const int rewritten = WriteChangedFiles(period);
-        double ours = 0;
-        ExpectDialog("Compare Files", [&](Window dialog) {
-            const auto compare = [&](const char* first, const char* second) {
-                dialog.Item(IDC_COMPARE_FIRST_NAME).SetText(TestPath(first));
-                dialog.Item(IDC_COMPARE_SECOND_NAME).SetText(TestPath(second));
-                const auto start = std::chrono::steady_clock::now();
-                dialog.Item(IDC_COMPARE_RUN).Click();
-                return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-            };
-            compare("a.txt", "b.txt");
-            ours = compare("first.txt", "second.txt");
-            EXPECT_EQ(dialog.Item(IDC_COMPARE_STATUS).Text(), FormatText("%d differing lines.", 2 * rewritten).Str());
-            dialog.Close();
-        });
-        Main().SendCommand(ID_COMMANDS_COMPARE_FILES);
-        std::vector<double> baseline;
-        for (int round = 0; round < kRounds; ++round)
-            baseline.push_back(TimeDiff());
-        ratios.push_back(ours / Median(baseline));
-    }
-    char remark[64];
-    std::snprintf(remark, sizeof remark, "every line %.0f, every other line %.0f", ratios[0], ratios[1]);
-    AddRemark(remark);
-    return std::ranges::max(ratios);
 }

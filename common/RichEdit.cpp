@@ -18,16 +18,30 @@ DWORD CALLBACK Supply(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* supplied)
     return ERROR_SUCCESS;
 }
 
+/// Appends what the control hands over, always whole characters, to a string of `Char`.
+template <class Char>
 DWORD CALLBACK Collect(DWORD_PTR cookie, BYTE* buffer, LONG size, LONG* taken)
 {
     try {
-        reinterpret_cast<std::string*>(cookie)->append(reinterpret_cast<const char*>(buffer), size);
+        auto& text = *reinterpret_cast<std::basic_string<Char>*>(cookie);
+        text.append(reinterpret_cast<const Char*>(buffer), static_cast<std::size_t>(size) / sizeof(Char));
         *taken = size;
         return ERROR_SUCCESS;
     } catch (const std::bad_alloc&) {
         *taken = 0;
         return ERROR_NOT_ENOUGH_MEMORY;
     }
+}
+
+template <class Char>
+std::basic_string<Char> StreamOut(const CRichEdit& edit, UINT format)
+{
+    std::basic_string<Char> text;
+    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&text), 0, Collect<Char>};
+    edit.SendMessage(EM_STREAMOUT, format, &stream);
+    if (stream.dwError != ERROR_SUCCESS)
+        throw CResourceException();
+    return text;
 }
 
 } // namespace
@@ -40,12 +54,19 @@ void CRichEdit::StreamIn(std::string_view text) const
 
 std::string CRichEdit::StreamOutToBuffer() const
 {
-    std::string text;
-    EDITSTREAM stream{reinterpret_cast<DWORD_PTR>(&text), 0, Collect};
-    SendMessage(EM_STREAMOUT, SF_TEXT, &stream);
-    if (stream.dwError != ERROR_SUCCESS)
-        throw CResourceException();
-    return text;
+    return StreamOut<char>(*this, SF_TEXT);
+}
+
+std::wstring CRichEdit::StreamOutUnicode() const
+{
+    return StreamOut<wchar_t>(*this, SF_TEXT | SF_UNICODE);
+}
+
+void CRichEdit::AppendRtf(const std::string& rtf) const
+{
+    SendMessage(EM_SETSEL, kEnd, kEnd);
+    SETTEXTEX where{ST_SELECTION, CP_ACP};
+    SendMessage(EM_SETTEXTEX, &where, rtf.c_str());
 }
 
 TextRange CRichEdit::GetSel() const

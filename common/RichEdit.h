@@ -23,6 +23,11 @@ public:
     void StreamIn(std::string_view text) const;
     /// The whole text. Throws if the control fails.
     std::string StreamOutToBuffer() const;
+    /// The whole text as the control holds it, also the characters that the code page lacks. Throws if the control
+    /// fails.
+    std::wstring StreamOutUnicode() const;
+    /// Puts a rich text at the end of the text.
+    void AppendRtf(const std::string& rtf) const;
 
     TextRange GetSel() const;
     void SetSel(TextRange range) const;

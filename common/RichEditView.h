@@ -37,14 +37,9 @@ public:
     virtual void ClearText()
     {
         m_file = {};
-        CFrameWnd* frame = this->GetParentFrame();
-        const bool active = frame && frame->GetActiveView() == this;
         constexpr DWORD kKept = WS_VISIBLE | WS_DISABLED;
-        const DWORD style = (CView::kDefaultStyle & ~kKept) | (this->GetStyle() & kKept);
-        if (!this->ReplaceWindow({.style = static_cast<LONG>(style), .lpszName = ""}))
+        if (!ReplaceControl((CView::kDefaultStyle & ~kKept) | (this->GetStyle() & kKept)))
             throw CResourceException();
-        if (active)
-            frame->SetActiveView(this, false);
     }
 
     /// False when the control could not take the file to the byte: the text is then read-only and cannot be saved.
@@ -98,6 +93,21 @@ protected:
                           ES_AUTOHSCROLL | ES_AUTOVSCROLL | ES_WANTRETURN;
         creation.cx = creation.cy = kInitialSize;
         return View::PreCreateWindow(creation);
+    }
+
+    /// Puts a new control of `style` in the place of the present one, which goes as a whole, and tells it what a
+    /// control is told when it is made; the focus carries over. `fill`, if given, works on the new control first, and
+    /// the present one stays when it answers false.
+    bool ReplaceControl(DWORD style, const std::function<bool(CRichEdit edit)>& fill = {})
+    {
+        CFrameWnd* frame = this->GetParentFrame();
+        const bool active = frame && frame->GetActiveView() == this;
+        const auto prepare = [&fill](HWND window) { return !fill || fill(CRichEdit(window)); };
+        if (!this->ReplaceWindow({.style = static_cast<LONG>(style), .lpszName = ""}, prepare))
+            return false;
+        if (active)
+            frame->SetActiveView(this, false);
+        return true;
     }
 
     /// What the control is told when it is made, before it holds any text.

@@ -187,8 +187,8 @@ void CCompareFilesDlg::OnCompare()
         return;
 
     const CWaitCursor wait;
-    const CCompareView& left = m_first.document.View();
-    const CCompareView& right = m_second.document.View();
+    CCompareView& left = m_first.document.View();
+    CCompareView& right = m_second.document.View();
     const auto [leftLines, rightLines] =
         CLineDiff::Run(left.Edit().StreamOutToBuffer(), right.Edit().StreamOutToBuffer(), m_options);
     left.ShowChanges(leftLines);

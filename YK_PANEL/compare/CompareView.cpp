@@ -1,11 +1,12 @@
 #include "compare/CompareView.h"
 
-#include <algorithm>
+#include "compare/ColoredRtf.h"
+#include "resources/CompareIds.h"
 
 namespace {
 
-constexpr COLORREF kChangedColor = RGB(0, 0, 255);
-constexpr TextRange kWholeText{0, CRichEdit::kEnd};
+/// The control's own number of steps to undo.
+constexpr int kUndoSteps = 100;
 
 } // namespace
 
@@ -39,44 +40,41 @@ bool CCompareView::PreTranslateMessage(MSG& message)
     return true;
 }
 
-void CCompareView::ShowChanges(const CLineDiff::Lines& lines) const
+void CCompareView::ShowChanges(const CLineDiff::Lines& lines)
 {
-    const CRichEdit edit = Edit();
-    const bool modified = edit.GetModify();
-    const TextRange selection = edit.GetSel();
+    const CRichEdit present = Edit();
+    const std::wstring text = present.StreamOutUnicode();
+    const std::vector<std::string> pieces = WriteColoredRtf(text, lines);
+    const CHARFORMAT font = present.GetDefaultFormat();
+    const bool modified = present.GetModify();
+    const TextRange selection = present.GetSel();
     const LRESULT topLine = SendMessage(EM_GETFIRSTVISIBLELINE);
     POINT scrolled{};
     SendMessage(EM_GETSCROLLPOS, 0, &scrolled);
-    SetRedraw(false);
-    edit.HideSelection(true);
 
-    SetColor(kWholeText, std::nullopt);
-    auto first = lines.begin();
-    while ((first = std::ranges::find(first, lines.end(), true, &CDiffLine::changed)) != lines.end()) {
-        const auto end = std::ranges::find(first, lines.end(), false, &CDiffLine::changed);
-        const CDiffLine& last = *std::prev(end);
-        SetColor({first->offset, last.offset + last.length}, kChangedColor);
-        first = end;
-    }
+    // Colouring the present text would take a search from the start of the text for each run, and a layout of the
+    // whole text to take the old colours away.
+    const auto fill = [&](CRichEdit edit) {
+        // Drawing, keeping steps to undo and telling of each change would each slow the filling down many times.
+        edit.SetRedraw(false);
+        edit.SendMessage(EM_SETEVENTMASK, 0, 0);
+        edit.SendMessage(EM_SETUNDOLIMIT, 0);
+        edit.SendMessage(EM_EXLIMITTEXT, 0, CRichEdit::kTextLimit);
+        edit.SetDefaultFormat(font);
+        for (const std::string& piece : pieces)
+            edit.AppendRtf(piece);
+        return edit.StreamOutUnicode() == text;
+    };
+    if (!ReplaceControl(GetStyle(), fill))
+        throw CException(LoadText(IDS_COMPARE_NOT_COLORED));
 
+    const CRichEdit edit = Edit();
+    edit.SendMessage(EM_SETUNDOLIMIT, kUndoSteps);
     edit.SetSel(selection);
-    edit.HideSelection(false);
     SetRedraw(true);
     // Selecting has scrolled. The position is exact only up to 16 bits, so the top line is set as well.
     SendMessage(EM_SETSCROLLPOS, 0, &scrolled);
     SendMessage(EM_LINESCROLL, 0, topLine - SendMessage(EM_GETFIRSTVISIBLELINE));
     RedrawWindow(RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     edit.SetModify(modified);
-    // The control keeps each colouring as a step to undo, which would take the colours away run by run and push the
-    // user's own steps out of its short history. Colours are not an edit: nothing is left to undo.
-    SendMessage(EM_EMPTYUNDOBUFFER);
-}
-
-void CCompareView::SetColor(TextRange range, std::optional<COLORREF> color) const
-{
-    CHARFORMAT format{.cbSize = sizeof format, .dwMask = CFM_COLOR};
-    format.dwEffects = color ? 0 : CFE_AUTOCOLOR;
-    format.crTextColor = color.value_or(0);
-    Edit().SetSel(range);
-    SendMessage(EM_SETCHARFORMAT, SCF_SELECTION, &format);
 }

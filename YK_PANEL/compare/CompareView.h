@@ -6,9 +6,10 @@
 /// A pane of the Compare Files window: a text view that lives among the controls of a dialog and colours lines.
 class CCompareView : public CRichEditViewOf<CView> {
 public:
-    /// Makes the changed lines blue and all others plain. The selection and the modified flag stay as they are; what
-    /// there was to undo is gone.
-    void ShowChanges(const CLineDiff::Lines& lines) const;
+    /// Makes the changed lines blue and all others plain, in a new control that takes the text as it is. The selection,
+    /// the scroll position and the modified flag stay as they are; what there was to undo is gone. Throws, with the
+    /// text as it was, if the control cannot hold it so.
+    void ShowChanges(const CLineDiff::Lines& lines);
 
     bool PreTranslateMessage(MSG& message) override;
 
@@ -17,7 +18,5 @@ protected:
     bool PreCreateWindow(CREATESTRUCT& creation) override;
 
 private:
-    /// No colour means the system's for text.
-    void SetColor(TextRange range, std::optional<COLORREF> color) const;
     LRESULT OnGetDlgCode(WPARAM key, LPARAM message);
 };

@@ -229,7 +229,7 @@ bool CWnd::SubclassWindow(HWND window)
     return true;
 }
 
-bool CWnd::ReplaceWindow(CREATESTRUCT creation)
+bool CWnd::ReplaceWindow(CREATESTRUCT creation, const std::function<bool(HWND window)>& prepare)
 {
     const InUse use(*this);
     const HWND present = m_hWnd;
@@ -242,11 +242,12 @@ bool CWnd::ReplaceWindow(CREATESTRUCT creation)
         return false;
     const CString className =
         creation.lpszClass ? CString(creation.lpszClass) : AfxRegisterWndClass(CS_DBLCLKS, LoadCursor({}, IDC_ARROW));
-    const HWND window = CreateWindowEx(creation.dwExStyle, className, creation.lpszName, creation.style, place.left,
-                                       place.top, place.Width(), place.Height(), creation.hwndParent, creation.hMenu,
-                                       AfxGetInstanceHandle(), creation.lpCreateParams);
-    if (!window)
+    UniqueWindow made(CreateWindowEx(creation.dwExStyle, className, creation.lpszName, creation.style, place.left,
+                                     place.top, place.Width(), place.Height(), creation.hwndParent, creation.hMenu,
+                                     AfxGetInstanceHandle(), creation.lpCreateParams));
+    if (!made || (prepare && !prepare(made.Get())))
         return false;
+    const HWND window = made.Release();
 
     const bool focused = ::GetFocus() == present;
     const bool owned = m_ownsWindow;

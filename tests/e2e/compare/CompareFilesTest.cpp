@@ -29,7 +29,7 @@ protected:
         m_splitter = GetParent(panes.front());
     }
 
-    // A pane gets a new window with each file.
+    // A pane gets a new window with each file and each comparison.
     Window Left() const { return m_splitter.Item(AFX_IDW_PANE_FIRST); }
     Window Right() const { return m_splitter.Item(AFX_IDW_PANE_FIRST + 1); }
     std::string Status() const { return m_dialog.Item(IDC_COMPARE_STATUS).Text(); }

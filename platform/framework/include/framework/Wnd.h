@@ -4,6 +4,7 @@
 #include "framework/Handle.h"
 #include "framework/WindowRef.h"
 
+#include <functional>
 #include <optional>
 
 /// The name of a window class with these properties and the system's default procedure, registered on first use.
@@ -77,9 +78,10 @@ protected:
 
     /// Moves the object onto a new window, made from `creation` as `CreateEx` would make it but in the present window's
     /// parent, place, size, id and order among its siblings, and with the focus if that had it. The present window is
-    /// then destroyed without the object, which gets no WM_CREATE but `OnSubclassed`. False, with all as it was, when
-    /// no window can be made.
-    bool ReplaceWindow(CREATESTRUCT creation);
+    /// then destroyed without the object, which gets no WM_CREATE but `OnSubclassed`. `prepare`, if given, works on the
+    /// new window before the object moves onto it. False, with all as it was, when no window can be made or `prepare`
+    /// answers false.
+    bool ReplaceWindow(CREATESTRUCT creation, const std::function<bool(HWND window)>& prepare = {});
     /// The last chance to change class, style and place; false gives up the creation.
     virtual bool PreCreateWindow(CREATESTRUCT& creation);
     /// Called once `SubclassWindow` or `ReplaceWindow` has attached a window that has sent no WM_CREATE to the object.

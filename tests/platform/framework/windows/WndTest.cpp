@@ -71,6 +71,8 @@ protected:
 
 class ReflectingEdit : public CWnd {
 public:
+    using CWnd::ReplaceWindow;
+
     int changes = 0;
     bool keepsToItself = true;
 
@@ -176,6 +178,40 @@ TEST_F(WndTest, ASubclassedControlHearsItsNotificationsFirstAndOutlivesItsObject
         EXPECT_EQ(parent.SendMessage(WM_NOTIFY, kChild, &click), LRESULT{kChild});
     }
     EXPECT_EQ(control.GetWindowText(), "passed on");
+}
+
+TEST_F(WndTest, AWindowTakesThePlaceOfAnotherOnlyOnceItIsPrepared)
+{
+    Window parent(log);
+    ASSERT_TRUE(parent.Open());
+    ReflectingEdit edit;
+    ASSERT_TRUE(edit.SubclassWindow(CreateWindow("EDIT", "old", WS_CHILD, 5, 5, 90, 20, parent,
+                                                 reinterpret_cast<HMENU>(kChild), nullptr, nullptr)));
+    const HWND old = edit;
+    const CREATESTRUCT creation{.style = WS_CHILD, .lpszName = "", .lpszClass = "EDIT"};
+    HWND made = nullptr;
+    const auto refuse = [&](HWND window) { return !(made = window); };
+    const auto fail = [&](HWND window) -> bool {
+        made = window;
+        throw CUserException();
+    };
+    EXPECT_FALSE(edit.ReplaceWindow(creation, refuse));
+    EXPECT_THROW(edit.ReplaceWindow(creation, fail), CUserException);
+    EXPECT_FALSE(IsWindow(made));
+    EXPECT_EQ(static_cast<HWND>(edit), old);
+    EXPECT_EQ(edit.GetWindowText(), "old");
+
+    const auto prepare = [&](HWND window) {
+        made = window;
+        // Not yet the object's.
+        SetWindowText(window, "new");
+        return edit.changes == 0;
+    };
+    EXPECT_TRUE(edit.ReplaceWindow(creation, prepare));
+    EXPECT_EQ(static_cast<HWND>(edit), made);
+    EXPECT_FALSE(IsWindow(old));
+    EXPECT_EQ(edit.GetWindowText(), "new");
+    EXPECT_EQ(edit.GetRectInParent(), CRect(5, 5, 95, 25));
 }
 
 TEST_F(WndTest, WaitingForAThreadServesTheMessagesThatItSends)
