@@ -23,9 +23,10 @@ enum class obType : uint32_t {
 /// How an object is opened. The values travel over the link.
 enum class OpenMode : uint32_t {
     Read = 0,
-    Write = 1,     ///< The same as Create.
-    Update = 2,    ///< Writes into an existing file.
-    Create = 4096, ///< Writes a new file; fails when it exists.
+    Write = 1,      ///< The same as Create.
+    Update = 2,     ///< Writes into an existing file.
+    Create = 4096,  ///< Writes a new file; fails when it exists.
+    Replace = 4097, ///< Writes a file that takes the place of one of its name, if there is one.
 };
 
 /// What Create makes of a file. The values travel over the link.
