@@ -117,7 +117,7 @@ TEST_F(CopyStep, LeavesOutWhatWouldArriveUnderAShortNameInPlaceOfItsOwn)
         const CPackDestination archive(TestFolder(), "to.zip", ZIP_TYPE::Zip);
         app->answers = {IDOK, IDOK};
         Copy({"from"}, destination, kMove);
-        EXPECT_THAT(Told(), testing::AllOf(HasSubstr("real name is ?.txt"), HasSubstr("real name is ??,")))
+        EXPECT_THAT(Told(), testing::AllOf(HasSubstr("real name is ā.txt"), HasSubstr("real name is 日本,")))
             << destination;
         EXPECT_EQ(ReadTree(destination), (Tree{{"from\\b.txt", "b\n"}})) << destination;
         EXPECT_EQ(Linux("cd from && find | sort"), ".\n./ā.txt\n./日本\n./日本/c.txt\n") << destination;
@@ -127,7 +127,7 @@ TEST_F(CopyStep, LeavesOutWhatWouldArriveUnderAShortNameInPlaceOfItsOwn)
     COperationArray entries;
     ASSERT_TRUE(Node("from")->GetListForOperation(entries));
     const auto misnamed =
-        std::ranges::find(entries, "?.txt", [](const NodeHold& entry) { return entry->Object()->GetRealName().Str(); });
+        std::ranges::find(entries, L"\u0101.txt", [](const NodeHold& entry) { return entry->Object()->GetRealName(); });
     ASSERT_NE(misnamed, entries.end());
     COperationArray single;
     single.Add(misnamed->Get());
