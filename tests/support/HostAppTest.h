@@ -40,20 +40,15 @@ public:
         return answer;
     }
 
-    /// A text that the code page cannot hold is kept in UTF-8, as the tests spell it.
+    /// A text that the code page cannot hold comes to DoMessageBox in UTF-8, as the tests spell it.
     int DoWideMessageBox(const wchar_t* text, UINT style) override
     {
         if (EncodeText(text, CP_ACP))
             return CYKHostApp::DoWideMessageBox(text, style);
-        std::string utf8(4 * std::wcslen(text), '\0');
+        std::string utf8(4 * std::wcslen(text) + 1, '\0');
         utf8.resize(
             WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
-        messages.push_back({utf8.c_str(), style});
-        if (answers.empty())
-            return CYKHostApp::DoWideMessageBox(text, style);
-        const int answer = answers.front();
-        answers.pop_front();
-        return answer;
+        return DoMessageBox(utf8.c_str(), style);
     }
 
     /// The buttons that answer the next message boxes unseen. When they run out, real boxes are shown.

@@ -5,6 +5,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using CopyStep = OperationFixture;
 
 TEST_F(CopyStep, CarriesTimesAttributesAndEmptyDirectories)
@@ -134,6 +135,23 @@ TEST_F(CopyStep, LeavesOutWhatWouldArriveUnderAShortNameInPlaceOfItsOwn)
     Copy(single, ResolveDestination(TestFolder(), "a.txt", NodeKind::Any), kMove);
     EXPECT_EQ(Told(), "");
     EXPECT_EQ(Linux("cat a.txt; ls from"), "a\n日本\n");
+}
+
+TEST_F(CopyStep, ListsTheEntriesOfAnArchiveWhoseCopiesSpellTheirNames)
+{
+    Linux("mkdir -p src/фа && echo a >src/фа/я.txt && echo b >src/b.txt && cd src && zip -qr ../a.zip .");
+    MakeTestFolder("to");
+    const NodeRef archive = Node("a.zip");
+    COperationArray entries;
+    ASSERT_TRUE(archive->MakeContainer() && archive->GetListForOperation(entries));
+    Copy(entries, Node("to"), kCopy);
+
+    EXPECT_EQ(Linux("cd to && find | sort"), ".\n./#U0444#U0430\n./#U0444#U0430/#U044F.txt\n./b.txt\n");
+    const std::string told = Told();
+    EXPECT_THAT(told, HasSubstr("code page lacks"));
+    EXPECT_THAT(told, HasSubstr("\nя.txt is " + TestPath("to\\#U0444#U0430\\#U044F.txt") + '\n'));
+    EXPECT_THAT(told, HasSubstr("\nфа is " + TestPath("to\\#U0444#U0430") + '\n'));
+    EXPECT_THAT(told, Not(HasSubstr("b.txt")));
 }
 
 TEST_F(CopyStep, TellsOfLinksAndUnreadableDirectoriesAndLeavesThem)
