@@ -311,14 +311,18 @@ int CFileObject::Exists()
 HANDLE CFileObject::Open(OpenMode mode)
 {
     const DWORD access = mode == OpenMode::Read ? GENERIC_READ : GENERIC_WRITE;
-    const DWORD creation = mode == OpenMode::Write || mode == OpenMode::Create ? CREATE_NEW : OPEN_EXISTING;
+    DWORD creation = OPEN_EXISTING;
+    if (mode == OpenMode::Write || mode == OpenMode::Create)
+        creation = CREATE_NEW;
+    else if (mode == OpenMode::Replace)
+        creation = CREATE_ALWAYS;
     SECURITY_ATTRIBUTES inheritable{sizeof inheritable, nullptr, TRUE};
     HANDLE handle = INVALID_HANDLE_VALUE;
     const auto open = [&](const char* path) {
         handle = CreateFileA(path, access, 0, &inheritable, creation, FILE_ATTRIBUTE_NORMAL, nullptr);
         return handle != INVALID_HANDLE_VALUE;
     };
-    if (TryWithRetry(*this, open) && creation == CREATE_NEW) {
+    if (TryWithRetry(*this, open) && creation != OPEN_EXISTING) {
         GetPathNode()->SetDeleted(false);
         SetFlags(Flags() & ~kAttributesFilled);
     }

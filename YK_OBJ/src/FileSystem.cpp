@@ -20,7 +20,7 @@ std::unique_ptr<CUnknownObject> MakeObject(const WIN32_FIND_DATAW& found)
     object->SetCachedAttributes(found.dwFileAttributes, JoinHalves(found.nFileSizeHigh, found.nFileSizeLow),
                                 found.ftLastWriteTime);
     if (!IsOwnNameUsable(found))
-        object->SetRealName(ApproximateName(found.cFileName));
+        object->SetRealName(found.cFileName);
     return object;
 }
 

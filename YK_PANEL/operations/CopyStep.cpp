@@ -51,6 +51,12 @@ bool CarryAttributes(CUnknownObject& source, CUnknownObject& target)
 
 CCopyStep::~CCopyStep()
 {
+    SaveContainer();
+    m_spelled.Tell(IDS_NAMES_SPELLED);
+}
+
+void CCopyStep::SaveContainer()
+{
     if (!m_container)
         return;
     CContainerObject& container = *m_container->GetContainer();
@@ -59,6 +65,14 @@ CCopyStep::~CCopyStep()
         RemoveWaitingSources();
     else
         FileError(m_container->Object());
+}
+
+/// A copy of an entry of an archive is named after the spelling that the panel shows.
+void CCopyStep::NoteSpelling(const CUnknownObject& source, const CUnknownObject& target)
+{
+    const std::wstring& realName = source.GetRealName();
+    if (!realName.empty() && source.GetPathNode()->GetConType() != ConstructType::FileSystem)
+        m_spelled.Add(FormatWideText(IDS_NAME_SPELLED, {realName, ToWide(target.GetFullName())}));
 }
 
 COperationWalk CCopyStep::Walk(bool includeDirectories)
@@ -97,6 +111,8 @@ StepResult CCopyStep::CopyCallback(CUnknownObject& source, CUnknownObject& targe
         // The size is known before a byte is read.
         const UINT tooLarge = TooLargeForTarget(target, size);
         result = tooLarge ? AskToLeaveOut(tooLarge, source.GetFullName()) : CopyUnlessNamesake(source, target);
+        if (result == StepResult::Done)
+            NoteSpelling(source, target);
     }
     m_operation.Advance(size);
     return result;
@@ -116,6 +132,7 @@ StepResult CCopyStep::FinishDirectory(CUnknownObject& source, CUnknownObject& ta
 {
     if (!CreateTargetDirectory(target))
         return StepResult::Cancel;
+    NoteSpelling(source, target);
     if (!m_options.removeSource)
         return StepResult::Done;
     if (!m_waiting.empty()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "obj/NodeRef.h"
+#include "operations/LeftOutList.h"
 #include "operations/OperationWalk.h"
 
 #include <unordered_set>
@@ -18,7 +19,8 @@ public:
     CCopyStep(COperation& operation, CopyOptions options) : m_operation(operation), m_options(options) {}
     CCopyStep(const CCopyStep&) = delete;
     CCopyStep& operator=(const CCopyStep&) = delete;
-    /// Saves the container written into, and then removes the sources that wait for that.
+    /// Saves the container written into, and then removes the sources that wait for that. Then lists the entries of
+    /// archives whose copies have names spelled otherwise than theirs.
     ~CCopyStep();
 
     /// A walk that takes its objects to this step, which must outlive it.
@@ -38,6 +40,8 @@ private:
     bool RemoveWhenSafe(CUnknownObject& source, const CString& arrivedAt);
     bool RemoveWaitingSources();
     bool RemoveDirectory(CUnknownObject& source) const;
+    void SaveContainer();
+    void NoteSpelling(const CUnknownObject& source, const CUnknownObject& target);
 
     COperation& m_operation;
     CopyOptions m_options;
@@ -52,4 +56,5 @@ private:
         CString arrivedAt;
     };
     std::vector<WaitingSource> m_waiting;
+    CLeftOutList m_spelled;
 };

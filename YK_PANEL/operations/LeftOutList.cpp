@@ -14,10 +14,10 @@ void CLeftOutList::Tell(UINT headingId) const
 {
     if (m_lines.empty())
         return;
-    CString text = LoadText(headingId) + '\n';
+    std::wstring text = ToWide(LoadText(headingId)) + L'\n';
     for (size_t index = 0; index < m_lines.size() && index < kShownLines; ++index)
-        text += '\n' + m_lines[index];
+        text += L'\n' + m_lines[index];
     if (m_lines.size() > kShownLines)
-        text += "\n\n" + FormatText(IDS_AND_MORE, CNumericString(m_lines.size() - kShownLines));
-    AfxMessageBox(text, MB_OK | MB_ICONEXCLAMATION);
+        text += L"\n\n" + ToWide(FormatText(IDS_AND_MORE, CNumericString(m_lines.size() - kShownLines)));
+    AfxMessageBox(text.c_str(), MB_OK | MB_ICONEXCLAMATION);
 }

@@ -117,10 +117,13 @@ StepResult COperationWalk::ProcessOperationObject(CUnknownObject& object, CUnkno
 
 StepResult COperationWalk::ProcessInto(CUnknownObject& object, CYkPathNode& parent)
 {
-    // A copy named after a stand-in, such as a short name, would lose the real name for good.
-    if (const CString& realName = object.GetRealName(); !realName.IsEmpty()) {
-        const CString text = FormatText(IDS_REAL_NAME_NOT_KEPT, object.GetFullName(), realName);
-        return AfxMessageBox(text, MB_OKCANCEL | MB_ICONEXCLAMATION) == IDOK ? StepResult::Skipped : StepResult::Cancel;
+    // A copy named after a short name would lose the real name for good. That of an entry of an archive or disk image
+    // is named after its spelling, which the copy step lists.
+    const std::wstring& realName = object.GetRealName();
+    if (!realName.empty() && object.GetPathNode()->GetConType() == ConstructType::FileSystem) {
+        const std::wstring text = FormatWideText(IDS_REAL_NAME_NOT_KEPT, {ToWide(object.GetFullName()), realName});
+        const int answer = AfxMessageBox(text.c_str(), MB_OKCANCEL | MB_ICONEXCLAMATION);
+        return answer == IDOK ? StepResult::Skipped : StepResult::Cancel;
     }
     const NodeRef child = parent.NewChildObject(object.GetStoredName(), object.IsFile());
     if (!child)

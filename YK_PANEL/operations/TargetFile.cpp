@@ -1,6 +1,5 @@
 #include "operations/TargetFile.h"
 
-#include "framework/Handle.h"
 #include "framework/Path.h"
 #include "obj/Alerts.h"
 #include "obj/ContainerObject.h"
@@ -9,49 +8,6 @@
 #include "operations/ObjectChecks.h"
 #include "operations/Operation.h"
 #include "resources/OperationIds.h"
-
-namespace {
-
-/// Whether a file could not be made because its name is taken.
-bool IsNameTaken(DWORD error)
-{
-    return error == ERROR_FILE_EXISTS || error == ERROR_ALREADY_EXISTS;
-}
-
-/// Renames a file over another, which may be read-only: a system that refuses that keeps the old file as it was.
-bool RenameOver(const CString& from, const CString& to)
-{
-    const DWORD flags = MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH;
-    if (MoveFileExA(from, to, flags))
-        return true;
-    const DWORD error = GetLastError();
-    const DWORD attributes = error == ERROR_ACCESS_DENIED ? GetFileAttributesA(to) : INVALID_FILE_ATTRIBUTES;
-    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_READONLY) &&
-        SetFileAttributesA(to, attributes & ~FILE_ATTRIBUTE_READONLY)) {
-        if (MoveFileExA(from, to, flags))
-            return true;
-        SetFileAttributesA(to, attributes);
-    }
-    SetLastError(error);
-    return false;
-}
-
-/// Whether the old file may be replaced at the end. One that is open without leave to be removed refuses, as it does
-/// when it is the very source, seen through another path.
-bool IsReplaceable(CUnknownObject& target)
-{
-    const CString name = target.GetFullName();
-    for (;;) {
-        const UniqueFile file(CreateFileA(name, DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                          OPEN_EXISTING, 0, nullptr));
-        if (file)
-            return true;
-        if (FileError(&target) != IDRETRY)
-            return false;
-    }
-}
-
-} // namespace
 
 CTargetFile::~CTargetFile()
 {
@@ -62,39 +18,38 @@ CTargetFile::~CTargetFile()
 
 bool CTargetFile::Open(bool replace, uint64_t size)
 {
-    if (m_target.GetPathNode()->IsClient() && size > kMaxLinkFileSize) {
+    const bool isRemote = m_target.GetPathNode()->IsClient();
+    if (isRemote && size > kMaxLinkFileSize) {
         SetLastError(kErrorLinkFileTooLarge);
         FileError(&m_target);
         return false;
     }
     m_replace = replace;
+    if (isRemote)
+        return static_cast<bool>(m_file.emplace(m_target, replace ? OpenMode::Replace : OpenMode::Create));
     const bool isBeside = IsDiskFile(m_target);
     const bool removesFirst = replace && (!isBeside || FitsOnlyWithoutOldFile(size));
-    if (removesFirst ? !m_target.Remove() : replace && !IsReplaceable(m_target))
+    if (removesFirst && !m_target.Remove())
         return false;
     if (isBeside)
-        return OpenBeside();
-    m_isPartial = static_cast<bool>(m_file.emplace(m_target, OpenMode::Create));
+        m_isPartial = m_beside.emplace(m_target).Open(replace && !removesFirst);
+    else
+        m_isPartial = static_cast<bool>(m_file.emplace(m_target, OpenMode::Create));
     return m_isPartial;
 }
 
 bool CTargetFile::Commit(const FILETIME& modified, SourceFate source)
 {
-    // Containers refuse this and give their entries the present time. What the object of the file beside the target
-    // knows of it does not matter, as the object goes, and reading it afresh would cost a look into the directory.
-    if (m_written)
-        SetFileTime(m_file->Get(), nullptr, nullptr, &modified);
-    else
+    if (m_beside) {
+        m_beside->SetModifiedTime(modified);
+        if (!m_beside->Commit(m_replace, source == SourceFate::Goes))
+            return false;
+    } else {
+        // Containers refuse this and give their entries the present time.
         m_file->SetModifiedTime(modified);
-    const bool isFlushed = !m_written || source == SourceFate::Stays || FlushFileBuffers(m_file->Get());
-    if (!isFlushed || !m_file->Close()) {
-        // The file beside the target says nothing of its own.
-        if (m_written)
-            FileError(&m_target);
-        return false;
+        if (!m_file->Close())
+            return false;
     }
-    if (m_written && !TakeTargetName())
-        return false;
     m_isPartial = false;
     return true;
 }
@@ -108,51 +63,12 @@ bool CTargetFile::FitsOnlyWithoutOldFile(uint64_t size) const
     return size - room.QuadPart <= m_target.GetSize();
 }
 
-/// Its failures are told as the target's, whose name the user knows. The first name is free unless a copy runs beside
-/// this one or was stopped; trying it at once spares a look for a name that is not there, which makes the system
-/// read the whole directory.
-bool CTargetFile::OpenBeside()
-{
-    CYkPathNode& directory = *m_target.GetPathNode()->GetParent();
-    for (unsigned number = 1;;) {
-        m_written = directory.NewChildObject(FormatText("~yk%u.part", number), true);
-        CUnknownObject& written = *m_written->Object();
-        written.SetIgnoreErrors(true);
-        if (m_file.emplace(written, OpenMode::Create)) {
-            m_isPartial = true;
-            return true;
-        }
-        if (IsNameTaken(GetLastError()))
-            ++number;
-        else if (FileError(&m_target) != IDRETRY)
-            return false;
-    }
-}
-
-bool CTargetFile::TakeTargetName()
-{
-    const CString name = m_target.GetFullName();
-    const CString written = m_written->GetDisplayPath();
-    const auto rename = [&] {
-        return m_replace ? RenameOver(written, name) : MoveFileExA(written, name, MOVEFILE_WRITE_THROUGH) != FALSE;
-    };
-    while (!rename()) {
-        if (FileError(&m_target) != IDRETRY)
-            return false;
-    }
-    m_written->SetDeleted();
-    m_written = {};
-    m_target.GetPathNode()->SetDeleted(false);
-    m_target.SetFlags(m_target.Flags() & ~CUnknownObject::kAttributesFilled);
-    return true;
-}
-
 void CTargetFile::RemovePartial()
 {
-    if (m_written) {
-        CUnknownObject& written = *m_written->Object();
-        written.SetIgnoreErrors(false);
-        TryOrTell(written, IDS_PARTIAL_LEFT, m_target.GetFullName(), [&] { return written.Remove(); });
+    if (m_beside) {
+        CUnknownObject& part = *m_beside->GetPart();
+        part.SetIgnoreErrors(false);
+        TryOrTell(part, IDS_PARTIAL_LEFT, m_target.GetFullName(), [&] { return m_beside->Discard(); });
         return;
     }
     // A container has stored nothing of a file that was given up.

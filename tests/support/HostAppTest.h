@@ -1,7 +1,9 @@
 #pragma once
 
+#include "framework/EntryName.h"
 #include "obj/HostApp.h"
 
+#include <cwchar>
 #include <deque>
 #include <gtest/gtest.h>
 #include <memory>
@@ -36,6 +38,17 @@ public:
         const int answer = answers.front();
         answers.pop_front();
         return answer;
+    }
+
+    /// A text that the code page cannot hold comes to DoMessageBox in UTF-8, as the tests spell it.
+    int DoWideMessageBox(const wchar_t* text, UINT style) override
+    {
+        if (EncodeText(text, CP_ACP))
+            return CYKHostApp::DoWideMessageBox(text, style);
+        std::string utf8(4 * std::wcslen(text) + 1, '\0');
+        utf8.resize(
+            WideCharToMultiByte(CP_UTF8, 0, text, -1, utf8.data(), static_cast<int>(utf8.size()), nullptr, nullptr));
+        return DoMessageBox(utf8.c_str(), style);
     }
 
     /// The buttons that answer the next message boxes unseen. When they run out, real boxes are shown.

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class CYkPathNode;
 
@@ -23,9 +24,10 @@ enum class obType : uint32_t {
 /// How an object is opened. The values travel over the link.
 enum class OpenMode : uint32_t {
     Read = 0,
-    Write = 1,     ///< The same as Create.
-    Update = 2,    ///< Writes into an existing file.
-    Create = 4096, ///< Writes a new file; fails when it exists.
+    Write = 1,      ///< The same as Create.
+    Update = 2,     ///< Writes into an existing file.
+    Create = 4096,  ///< Writes a new file; fails when it exists.
+    Replace = 4097, ///< Writes a file that takes the place of one of its name, if there is one.
 };
 
 /// What Create makes of a file. The values travel over the link.
@@ -102,11 +104,10 @@ public:
     /// The name as the medium spells it, where that differs from the one shown: a directory of a zip archive is shown
     /// in upper case. What is made after the object, and a path inside its container, take this one.
     virtual const char* GetStoredName() const { return GetName(); }
-    /// Empty unless GetName is a stand-in for a name that the texts of this program cannot hold, such as the short
-    /// name of one that the code page cannot spell. Then it is that name, with a question mark for each character
-    /// that the code page lacks: something to show, which reaches no file.
-    const CString& GetRealName() const { return m_realName; }
-    void SetRealName(const CString& name) { m_realName = name; }
+    /// Empty unless the name that the medium has holds characters that the code page lacks, so that GetName is a
+    /// stand-in: on a disk the short name, in an archive a spelling such as "#U0444". Then it is that name.
+    const std::wstring& GetRealName() const { return m_realName; }
+    void SetRealName(std::wstring name) { m_realName = std::move(name); }
     /// See CYkPathNode::GetFullName.
     CString GetFullName() const;
     /// The full name of the directory that holds the object; empty for a root.
@@ -134,7 +135,7 @@ public:
 
 private:
     CString m_name;
-    CString m_realName;
+    std::wstring m_realName;
     CYkPathNode* m_node = nullptr;
     FILETIME m_time{};
     uint64_t m_size = 0;

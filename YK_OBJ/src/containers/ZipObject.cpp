@@ -361,6 +361,8 @@ std::unique_ptr<CUnknownObject> CZipObject::MakeObject(const char* directory, Zi
     const ZipEntryInfo info = InfoOf(file);
     auto object = std::make_unique<CZipFileObject>(*this, directory, info.name.c_str());
     object->SetFacts(FactsOf(info));
+    if (!info.realNames.empty())
+        object->SetRealName(info.realNames.back());
     return object;
 }
 
@@ -368,5 +370,6 @@ std::unique_ptr<CUnknownObject> CZipObject::MakeObject(const char* directory, co
 {
     auto object = std::make_unique<CZipDirectoryObject>(*this, directory, folder.name.c_str());
     object->SetFacts({FILE_ATTRIBUTE_DIRECTORY, 0, folder.dosDate, folder.dosTime});
+    object->SetRealName(folder.realName);
     return object;
 }

@@ -8,12 +8,16 @@ void ZipTree::Append(const ZipEntryInfo& info)
 {
     const EntryId id = m_ids.emplace_back(m_nextId++);
     CZipDirEntry* folder = &m_folders.front();
+    size_t level = 0;
     for (const std::string_view element : SplitEntryPath(info.directory)) {
         const auto [child, isNew] = folder->folders.try_emplace(FoldName(element));
-        if (isNew)
-            child->second =
-                &m_folders.emplace_back(CZipDirEntry{folder, std::string(element), id, info.dosDate, info.dosTime});
+        if (isNew) {
+            const std::wstring realName = level < info.realNames.size() ? info.realNames[level] : std::wstring();
+            child->second = &m_folders.emplace_back(
+                CZipDirEntry{folder, std::string(element), realName, id, info.dosDate, info.dosTime});
+        }
         folder = child->second;
+        ++level;
     }
     if (info.name.empty())
         folder->ownEntries.push_back(id);

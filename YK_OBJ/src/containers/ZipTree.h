@@ -10,9 +10,10 @@
 /// A directory of an archive, made up of the entries below it; the root is one too.
 struct CZipDirEntry {
     CZipDirEntry* parent = nullptr;
-    std::string name;   ///< as the first entry below it spells it
-    size_t firstId = 0; ///< of the first entry below it, as ZipTree numbers them
-    WORD dosDate = 0;   ///< with the time, that of the first entry below it
+    std::string name;      ///< as the first entry below it spells it
+    std::wstring realName; ///< the same, where the code page lacks a character of it (ZipEntryInfo::realNames)
+    size_t firstId = 0;    ///< of the first entry below it, as ZipTree numbers them
+    WORD dosDate = 0;      ///< with the time, that of the first entry below it
     WORD dosTime = 0;
     std::unordered_map<std::string, CZipDirEntry*> folders;
     std::unordered_map<std::string, size_t> files; ///< ids, as ZipTree numbers them

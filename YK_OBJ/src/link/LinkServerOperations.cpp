@@ -3,34 +3,54 @@
 #include "obj/link/LinkServer.h"
 
 #include "obj/Alerts.h"
-#include "obj/OpenObject.h"
+#include "obj/BesideFile.h"
+#include "obj/DiskObjects.h"
 #include "obj/PathNode.h"
 #include "resources/ObjectIds.h"
 
 namespace {
 
-constexpr OpenMode kOpenModes[] = {OpenMode::Read, OpenMode::Write, OpenMode::Update, OpenMode::Create};
+constexpr OpenMode kOpenModes[] = {OpenMode::Read, OpenMode::Write, OpenMode::Update, OpenMode::Create,
+                                   OpenMode::Replace};
+
+bool IsNew(OpenMode mode)
+{
+    return mode == OpenMode::Write || mode == OpenMode::Create || mode == OpenMode::Replace;
+}
 
 } // namespace
 
-/// A file that the other PC has open. The system's handle never leaves this PC.
+/// A file that the other PC has open. The system's handle never leaves this PC. A new file of the disks is written
+/// beside its target, and takes the target's name only when it is closed after its time was set, which the other PC
+/// does once the whole file has arrived; so whenever either program stops or the link is lost, the name holds the old
+/// file or the whole new one.
 class CLinkServer::CServedFile {
 public:
     CServedFile(RemoteId objectId, CYkPathNode& node, OpenMode mode)
-        : m_objectId(objectId), m_node(&node), m_file(*node.Object(), mode),
-          m_isNew(mode == OpenMode::Write || mode == OpenMode::Create)
+        : m_objectId(objectId), m_node(&node), m_isNew(IsNew(mode)), m_replace(mode == OpenMode::Replace)
     {
+        CUnknownObject& object = *node.Object();
+        if (!m_isNew || !IsDiskFile(object))
+            m_file.emplace(object, mode);
+        else if (!m_replace && object.Exists()) {
+            SetLastError(ERROR_FILE_EXISTS);
+            FileError(&object);
+        } else if (!m_beside.emplace(object).Open(m_replace))
+            m_beside.reset();
     }
 
     /// What was begun and never closed would pass for the whole file. A container has stored nothing of it.
     ~CServedFile()
     {
+        DropPart();
+        if (!m_file || !m_isNew)
+            return;
         CUnknownObject& object = *m_node->Object();
-        const bool isPartial = m_file && m_isNew && object.Type() == obType::File;
+        const bool isPartial = *m_file && object.Type() == obType::File;
         bool isRemoved = true;
         {
             const CIgnoreErrorsScope quiet(object);
-            m_file.Abandon();
+            m_file->Abandon();
             isRemoved = !isPartial || object.Remove();
         }
         // Nobody on the other PC hears of it any more; this one has the file.
@@ -38,15 +58,32 @@ public:
             FileError(&object, IDS_RECEIVED_PARTIAL_LEFT, "");
     }
 
-    bool IsOpen() const { return static_cast<bool>(m_file); }
+    bool IsOpen() const { return m_beside || (m_file && *m_file); }
     RemoteId GetObjectId() const { return m_objectId; }
-    bool SetModifiedTime(const FILETIME& time) { return m_file.SetModifiedTime(time); }
-    bool Close() { return m_file.Close(); }
+
+    bool SetModifiedTime(const FILETIME& time)
+    {
+        if (!m_beside)
+            return m_file->SetModifiedTime(time);
+        m_isTimed = m_beside->SetModifiedTime(time);
+        return m_isTimed;
+    }
+
+    /// The data of a new file of the disks are on the disk before it is answered, as the other PC may then remove
+    /// their source. One that is closed before its time was set was given up.
+    bool Close()
+    {
+        if (!m_beside)
+            return m_file->Close();
+        const bool isKept = m_isTimed && m_beside->Commit(m_replace, true);
+        DropPart();
+        return isKept;
+    }
 
     std::optional<Bytes> Read(DWORD count)
     {
         Bytes data(count);
-        const auto read = m_file.Read(data.data(), count);
+        const auto read = m_file ? m_file->Read(data.data(), count) : std::nullopt;
         if (!read || !Advance(*read))
             return std::nullopt;
         data.resize(*read);
@@ -55,16 +92,35 @@ public:
 
     DWORD Write(ByteSpan data)
     {
-        return Advance(data.size()) ? m_node->Object()->Write(m_file.Get(), data.data(), data.size()) : 0;
+        if (!Advance(data.size()))
+            return 0;
+        if (m_beside)
+            return m_beside->Write(data.data(), static_cast<DWORD>(data.size())) ? static_cast<DWORD>(data.size()) : 0;
+        return m_node->Object()->Write(m_file->Get(), data.data(), data.size());
     }
 
 private:
     bool Advance(size_t count) { return (m_position += count) <= kMaxLinkFileSize; }
 
+    void DropPart()
+    {
+        CUnknownObject* part = m_beside ? m_beside->GetPart() : nullptr;
+        if (part && !m_beside->Discard()) {
+            part->SetIgnoreErrors(false);
+            FileError(part, IDS_RECEIVED_PARTIAL_LEFT, "");
+        }
+        m_beside.reset();
+    }
+
     RemoteId m_objectId;
     NodeRef m_node;
-    COpenObject m_file;
     bool m_isNew;
+    bool m_replace;
+    /// A file of the disks that is written, until it takes its name.
+    std::optional<CBesideFile> m_beside;
+    /// Any other file that is read or written.
+    std::optional<COpenObject> m_file;
+    bool m_isTimed = false;
     uint64_t m_position = 0;
 };
 
@@ -164,7 +220,9 @@ uint32_t CLinkServer::Open(RemoteId object, CYkPathNode& node, OpenMode mode)
 {
     node.Object()->FillAttributes(true);
     const bool isTooLarge = mode == OpenMode::Read && node.Object()->GetSize() > kMaxLinkFileSize;
-    if (isTooLarge || std::ranges::count(kOpenModes, mode) == 0)
+    // Only a file of the disks can be written beside the one that it replaces.
+    const bool isUnfit = mode == OpenMode::Replace && !IsDiskFile(*node.Object());
+    if (isTooLarge || isUnfit || std::ranges::count(kOpenModes, mode) == 0)
         return kOpenFailed;
     auto file = std::make_shared<CServedFile>(object, node, mode);
     if (!file->IsOpen())

@@ -154,3 +154,19 @@ CString FormatNumberedList(std::string_view pattern, FormatArguments arguments)
     }
     return result;
 }
+
+std::wstring FormatWideText(UINT patternId, std::initializer_list<std::wstring_view> arguments)
+{
+    // Control characters, which no text of ours holds, mark where the arguments go.
+    constexpr wchar_t kFirstMark = 1;
+    const FormatArguments marks{"\x01", "\x02", "\x03", "\x04"};
+    std::wstring result;
+    for (const wchar_t character : ToWide(FormatTextList(LoadText(patternId).View(), marks))) {
+        const auto index = static_cast<size_t>(character - kFirstMark);
+        if (index >= marks.size())
+            result.push_back(character);
+        else if (index < arguments.size())
+            result.append(arguments.begin()[index]);
+    }
+    return result;
+}

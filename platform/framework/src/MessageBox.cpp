@@ -52,14 +52,19 @@ HWND AfxGetDialogOwner(HWND parent)
     return !IsWindowEnabled(topLevel) && IsWindowEnabled(popup) ? popup : topLevel;
 }
 
-CString BreakLongWords(std::string_view text, const std::function<bool(std::string_view)>& fits)
+namespace {
+
+template <class Char>
+std::basic_string<Char> BreakLongWordsOf(std::basic_string_view<Char> text,
+                                         const std::function<bool(std::basic_string_view<Char>)>& fits)
 {
-    constexpr std::string_view kBlanks = " \t\r\n";
-    CString broken;
+    const Char blanks[] = {' ', '\t', '\r', '\n', 0};
+    const Char separators[] = {'\\', '/', 0};
+    std::basic_string<Char> broken;
     size_t start = 0;
     while (start < text.size()) {
-        const size_t end = std::min(text.find_first_of(kBlanks, start), text.size());
-        std::string_view word = text.substr(start, end - start);
+        const size_t end = std::min(text.find_first_of(blanks, start), text.size());
+        std::basic_string_view<Char> word = text.substr(start, end - start);
         while (word.size() > 1 && !fits(word)) {
             // The longest start of the word that fits, though at least one character.
             size_t low = 1;
@@ -71,23 +76,42 @@ CString BreakLongWords(std::string_view text, const std::function<bool(std::stri
                 else
                     high = middle - 1;
             }
-            const size_t separator = word.substr(0, low).find_last_of("\\/");
-            const size_t cut = separator != std::string_view::npos && separator + 1 >= low / 2 ? separator + 1 : low;
-            broken += CString(word.substr(0, cut)) + '\n';
+            const size_t separator = word.substr(0, low).find_last_of(separators);
+            const size_t cut =
+                separator != std::basic_string_view<Char>::npos && separator + 1 >= low / 2 ? separator + 1 : low;
+            broken.append(word.substr(0, cut)).push_back('\n');
             word.remove_prefix(cut);
         }
-        broken += CString(word);
+        broken.append(word);
         if (end < text.size())
-            broken += text[end];
+            broken.push_back(text[end]);
         start = end + 1;
     }
     return broken;
+}
+
+} // namespace
+
+CString BreakLongWords(std::string_view text, const std::function<bool(std::string_view)>& fits)
+{
+    return BreakLongWordsOf(text, fits);
+}
+
+std::wstring BreakLongWords(std::wstring_view text, const std::function<bool(std::wstring_view)>& fits)
+{
+    return BreakLongWordsOf(text, fits);
 }
 
 int AfxMessageBox(const char* text, UINT type)
 {
     CWinApp* app = AfxGetApp();
     return app ? app->DoMessageBox(text, WithIcon(type)) : MessageBox(nullptr, text, "", WithIcon(type));
+}
+
+int AfxMessageBox(const wchar_t* text, UINT type)
+{
+    CWinApp* app = AfxGetApp();
+    return app ? app->DoWideMessageBox(text, WithIcon(type)) : MessageBoxW(nullptr, text, L"", WithIcon(type));
 }
 
 int AfxMessageBox(UINT textId, UINT type)

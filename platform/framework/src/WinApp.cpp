@@ -1,6 +1,7 @@
 #include "framework/WinApp.h"
 
 #include "framework/DocTemplate.h"
+#include "framework/EntryName.h"
 #include "framework/Gdi.h"
 #include "framework/MessageMap.h"
 #include "framework/StandardIds.h"
@@ -14,18 +15,28 @@ namespace {
 CWinApp* theApp = nullptr;
 
 /// Breaks the long paths of a message box's text, which would make it wider than the screen.
-CString FitToScreen(const char* text)
+template <class Char>
+std::basic_string<Char> FitToScreen(std::basic_string_view<Char> text)
 {
     constexpr int kMostRoom = 480;
     NONCLIENTMETRICS metrics{};
     metrics.cbSize = sizeof metrics;
     if (!SystemParametersInfo(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
-        return text;
+        return std::basic_string<Char>(text);
     const CFont font(metrics.lfMessageFont);
     const CClientDC dc(nullptr);
     const ScopedSelection selection = dc.Select(font);
     const int room = std::min(kMostRoom, GetSystemMetrics(SM_CXSCREEN) / 2);
-    return BreakLongWords(text, [&](std::string_view line) { return dc.GetTextExtent(line).cx <= room; });
+    const auto fits = [&](std::basic_string_view<Char> line) {
+        SIZE size{};
+        if constexpr (std::is_same_v<Char, wchar_t>)
+            GetTextExtentPoint32W(HDC(dc), line.data(), static_cast<int>(line.size()), &size);
+        else
+            GetTextExtentPoint32A(HDC(dc), line.data(), static_cast<int>(line.size()), &size);
+        return size.cx <= room;
+    };
+    const auto broken = BreakLongWords(text, fits);
+    return std::basic_string<Char>(std::basic_string_view<Char>(broken));
 }
 
 /// Whether a message can have changed what the bars should show.
@@ -182,7 +193,22 @@ int CWinApp::DoMessageBox(const char* text, UINT type)
 {
     const HWND owner = AfxGetDialogOwner();
     const HWND focus = GetFocus();
-    const int answer = MessageBox(owner, FitToScreen(text), GetTitle(), type | (owner ? 0 : MB_TASKMODAL));
+    const std::string fitted = FitToScreen(std::string_view(text));
+    const int answer = MessageBox(owner, fitted.c_str(), GetTitle(), type | (owner ? 0 : MB_TASKMODAL));
+    if (IsWindow(focus) && IsWindowEnabled(focus))
+        SetFocus(focus);
+    return answer;
+}
+
+int CWinApp::DoWideMessageBox(const wchar_t* text, UINT type)
+{
+    if (const auto ansi = EncodeText(text, CP_ACP))
+        return DoMessageBox(ansi->c_str(), type);
+    const HWND owner = AfxGetDialogOwner();
+    const HWND focus = GetFocus();
+    const std::wstring fitted = FitToScreen(std::wstring_view(text));
+    const int answer =
+        MessageBoxW(owner, fitted.c_str(), ToWide(GetTitle()).c_str(), type | (owner ? 0 : MB_TASKMODAL));
     if (IsWindow(focus) && IsWindowEnabled(focus))
         SetFocus(focus);
     return answer;

@@ -47,6 +47,10 @@ void SetShownName(ZipEntryInfo& info, std::wstring_view storedName)
     // Whatever has data is shown as a file, or it could not be extracted.
     const bool isDirectory = info.size == 0 && (endsInSeparator || (info.attributes & FILE_ATTRIBUTE_DIRECTORY));
     auto elements = SplitStoredName(storedName);
+    if (std::ranges::any_of(elements, [](std::wstring_view element) { return !EncodeText(element, CP_ACP); })) {
+        for (const std::wstring_view element : elements)
+            info.realNames.emplace_back(EncodeText(element, CP_ACP) ? std::wstring_view() : element);
+    }
     if (!isDirectory) {
         info.attributes &= ~FILE_ATTRIBUTE_DIRECTORY;
         info.name = MakeSafeName(elements.empty() ? std::wstring_view() : elements.back());

@@ -76,7 +76,7 @@ TEST_F(Proxies, WriteAndReadMoreThanAPacketAndTellAFailureFromTheEnd)
     COpenObject output(*file->Object(), OpenMode::Create);
     char byte;
     EXPECT_EQ(output.Read(&byte, 1), std::nullopt);
-    EXPECT_TRUE(output.Write(data.data(), data.size()) && output.Close());
+    EXPECT_TRUE(output.Write(data.data(), data.size()) && output.SetModifiedTime({}) && output.Close());
     EXPECT_TRUE(ReadTestFile("served\\new\\deep\\c.bin") == data);
 
     COpenObject input(*file->Object(), OpenMode::Read);
@@ -90,6 +90,33 @@ TEST_F(Proxies, WriteAndReadMoreThanAPacketAndTellAFailureFromTheEnd)
     EXPECT_EQ(app->messages.size(), 2u) << "one on each PC";
     EXPECT_FALSE(Remote("dir")->Object()->Remove());
     EXPECT_EQ(GetLastError(), DWORD{ERROR_DIR_NOT_EMPTY});
+}
+
+// The other PC sets the time of a file once all of it has arrived, and then closes it.
+TEST_F(Proxies, WriteBesideTheOldFileWhichOnlyAWholeFileReplaces)
+{
+    enum class End { Kept, GivenUp, Cut };
+    const std::string data = RandomBytes(100'000);
+    for (const End end : {End::Kept, End::GivenUp, End::Cut}) {
+        SCOPED_TRACE(static_cast<int>(end));
+        link.Cut();
+        link.Join();
+        WriteTestFile("served\\old.bin", "old");
+        const NodeRef file = Remote("old.bin");
+        std::optional<COpenObject> output(std::in_place, *file->Object(), OpenMode::Replace);
+        ASSERT_TRUE(output->Write(data.data(), data.size()));
+        EXPECT_EQ(ReadTestFile("served\\old.bin"), "old");
+        EXPECT_EQ(Linux("stat -c %s served/~yk1.part"), "100000\n");
+
+        if (end == End::Kept)
+            EXPECT_TRUE(output->SetModifiedTime({}) && output->Close());
+        else if (end == End::Cut)
+            link.Cut();
+        output.reset();
+        EXPECT_TRUE(ReadTestFile("served\\old.bin") == (end == End::Kept ? data : "old"));
+        EXPECT_FALSE(TestPathExists("served\\~yk1.part"));
+    }
+    EXPECT_THAT(app->messages, IsEmpty());
 }
 
 TEST_F(Proxies, RefuseWhatTheFormatCannotHold)

@@ -6,6 +6,7 @@
 namespace {
 
 using testing::HasSubstr;
+using testing::Not;
 using CopyStep = OperationFixture;
 
 TEST_F(CopyStep, CarriesTimesAttributesAndEmptyDirectories)
@@ -118,7 +119,7 @@ TEST_F(CopyStep, LeavesOutWhatWouldArriveUnderAShortNameInPlaceOfItsOwn)
         const CPackDestination archive(TestFolder(), "to.zip", ZIP_TYPE::Zip);
         app->answers = {IDOK, IDOK};
         Copy({"from"}, destination, kMove);
-        EXPECT_THAT(Told(), testing::AllOf(HasSubstr("real name is ?.txt"), HasSubstr("real name is ??,")))
+        EXPECT_THAT(Told(), testing::AllOf(HasSubstr("real name is ā.txt"), HasSubstr("real name is 日本,")))
             << destination;
         EXPECT_EQ(ReadTree(destination), (Tree{{"from\\b.txt", "b\n"}})) << destination;
         EXPECT_EQ(Linux("cd from && find | sort"), ".\n./ā.txt\n./日本\n./日本/c.txt\n") << destination;
@@ -128,13 +129,30 @@ TEST_F(CopyStep, LeavesOutWhatWouldArriveUnderAShortNameInPlaceOfItsOwn)
     COperationArray entries;
     ASSERT_TRUE(Node("from")->GetListForOperation(entries));
     const auto misnamed =
-        std::ranges::find(entries, "?.txt", [](const NodeHold& entry) { return entry->Object()->GetRealName().Str(); });
+        std::ranges::find(entries, L"\u0101.txt", [](const NodeHold& entry) { return entry->Object()->GetRealName(); });
     ASSERT_NE(misnamed, entries.end());
     COperationArray single;
     single.Add(misnamed->Get());
     Copy(single, ResolveDestination(TestFolder(), "a.txt", NodeKind::Any), kMove);
     EXPECT_EQ(Told(), "");
     EXPECT_EQ(Linux("cat a.txt; ls from"), "a\n日本\n");
+}
+
+TEST_F(CopyStep, ListsTheEntriesOfAnArchiveWhoseCopiesSpellTheirNames)
+{
+    Linux("mkdir -p src/фа && echo a >src/фа/я.txt && echo b >src/b.txt && cd src && zip -qr ../a.zip .");
+    MakeTestFolder("to");
+    const NodeRef archive = Node("a.zip");
+    COperationArray entries;
+    ASSERT_TRUE(archive->MakeContainer() && archive->GetListForOperation(entries));
+    Copy(entries, Node("to"), kCopy);
+
+    EXPECT_EQ(Linux("cd to && find | sort"), ".\n./#U0444#U0430\n./#U0444#U0430/#U044F.txt\n./b.txt\n");
+    const std::string told = Told();
+    EXPECT_THAT(told, HasSubstr("code page lacks"));
+    EXPECT_THAT(told, HasSubstr("\nя.txt is " + TestPath("to\\#U0444#U0430\\#U044F.txt") + '\n'));
+    EXPECT_THAT(told, HasSubstr("\nфа is " + TestPath("to\\#U0444#U0430") + '\n'));
+    EXPECT_THAT(told, Not(HasSubstr("b.txt")));
 }
 
 TEST_F(CopyStep, TellsOfLinksAndUnreadableDirectoriesAndLeavesThem)

@@ -89,6 +89,23 @@ TEST_F(LinkedPc, AMoveThatIsCutAtAnyPacketLosesNothingAndLeavesNoPartOfAFile)
     }
 }
 
+TEST_F(LinkedPc, ACopyOverAFileThereThatIsCutAtAnyPacketLeavesTheOldFileOrTheWholeNewOne)
+{
+    const std::string data = RandomBytes(70'000);
+    WriteTestFile("new.bin", data);
+    CutAtEachPacket([&](const std::string& round, auto armCut) {
+        WriteTestFile(round + "\\new.bin", "old");
+        const NodeRef target = Remote(round);
+        armCut();
+        Copy(List({"new.bin"}), target, {.overwrite = {.ask = false}});
+
+        const std::string left = ReadTestFile(round + "\\new.bin");
+        EXPECT_TRUE(left == "old" || left == data) << round;
+        EXPECT_TRUE(left == data || !Told().empty()) << "a silent failure in " << round;
+        EXPECT_THAT(ListTestFolder(round), ElementsAre("new.bin")) << round;
+    });
+}
+
 TEST_F(LinkedPc, ASplitOrMergeThatIsCutAtAnyPacketKeepsTheFileOrAllItsPieces)
 {
     const std::string data = RandomBytes(1500);

@@ -187,7 +187,8 @@ TEST_F(TwoPcs, LoseNothingWhenTheCableIsCutDuringAMoveAndFindEachOtherAgain)
     ExpectMessageBox("Link timed out", IDCANCEL);
     const auto failure = ExpectMessageBox("link to the other PC is down");
     Begin(m_here, "big", "F6", "Move");
-    ASSERT_SOON(RunLinux("test -s there/big").status == 0);
+    ASSERT_SOON(RunLinux("test -s there/~yk1.part").status == 0);
+    EXPECT_FALSE(TestPathExists("there\\big"));
     m_cable->Cut();
     failure.Wait();
     Finish();

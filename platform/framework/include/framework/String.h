@@ -214,6 +214,10 @@ CString FormatText(UINT patternId, const Arguments&... arguments)
     return FormatText(LoadText(patternId).View(), arguments...);
 }
 
+/// FormatText of a string resource for texts that the code page may lack characters for, such as a file's real name:
+/// at most four, in UTF-16.
+FRAMEWORK_API std::wstring FormatWideText(UINT patternId, std::initializer_list<std::wstring_view> arguments);
+
 /// Replaces %1 to %9 by the arguments, texts or numbers, and %% by a percent sign.
 template <class... Arguments>
 CString FormatNumbered(std::string_view pattern, const Arguments&... arguments)

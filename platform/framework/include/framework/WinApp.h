@@ -53,6 +53,8 @@ public:
     void CloseAllDocuments();
 
     virtual int DoMessageBox(const char* text, UINT type);
+    /// The same for a text that the code page may lack characters for; one that it can hold goes to DoMessageBox.
+    virtual int DoWideMessageBox(const wchar_t* text, UINT type);
     /// The framework's help call, with the arguments of the system's.
     virtual void WinHelp(const char* helpFile, UINT command, ULONG_PTR data);
 
@@ -102,10 +104,13 @@ FRAMEWORK_API HWND AfxGetDialogOwner(HWND parent = nullptr);
 /// A message box under the program's title. Without an icon in `type` it gets the one that suits its buttons.
 FRAMEWORK_API int AfxMessageBox(const char* text, UINT type = MB_OK);
 FRAMEWORK_API int AfxMessageBox(UINT textId, UINT type = MB_OK);
+/// For a text with names that the code page lacks characters for.
+FRAMEWORK_API int AfxMessageBox(const wchar_t* text, UINT type = MB_OK);
 
 /// Breaks every run of `text` without blanks that `fits` refuses into lines that it takes, after a backslash or a slash
 /// where the line can still reach half its room: a message box breaks lines only at blanks.
 FRAMEWORK_API CString BreakLongWords(std::string_view text, const std::function<bool(std::string_view)>& fits);
+FRAMEWORK_API std::wstring BreakLongWords(std::wstring_view text, const std::function<bool(std::wstring_view)>& fits);
 
 /// Call from `catch (...)` where an exception must go no further: tells the user what it says.
 FRAMEWORK_API void AfxReportCurrentException() noexcept;

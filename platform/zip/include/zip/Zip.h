@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 constexpr DWORD kErrorZipSpansDisks = APPLICATION_ERROR_MASK | 0x100;
 
@@ -33,6 +34,9 @@ struct ZipEntryInfo {
     WORD dosDate = 0;
     WORD dosTime = 0;
     DWORD attributes = 0;
+    /// For each element of `directory` and then `name`: as the archive spells it where the code page lacks some of its
+    /// characters, else empty. Empty as a whole when all of them can be spelled; never read when an entry is added.
+    std::vector<std::wstring> realNames;
 };
 
 using ZipHandle = class OpenZip*;
