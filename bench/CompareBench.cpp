@@ -75,13 +75,6 @@ int WriteFiles(const Changes& changes)
     return changed;
 }
 
-/// Writes two files in which every `period`th line has been rewritten, and the blank lines stay, and answers how many
-/// lines differ.
-int WriteChangedFiles(int period)
-{
-    return WriteFiles({.period = period});
-}
-
 /// How long `diff` takes to compare the two files, by its own clock: the shell's leaves out the start of the shell
 /// through Wine, which is not the judge's work.
 double TimeDiff()

@@ -3,6 +3,7 @@
 #include "framework/EntryName.h"
 
 #include <algorithm>
+#include <optional>
 #include <span>
 
 namespace {
@@ -47,9 +48,14 @@ void SetShownName(ZipEntryInfo& info, std::wstring_view storedName)
     // Whatever has data is shown as a file, or it could not be extracted.
     const bool isDirectory = info.size == 0 && (endsInSeparator || (info.attributes & FILE_ATTRIBUTE_DIRECTORY));
     auto elements = SplitStoredName(storedName);
-    if (std::ranges::any_of(elements, [](std::wstring_view element) { return !EncodeText(element, CP_ACP); })) {
+    // A name is changed where the code page lacks a character, and where a file name could not hold it as it is.
+    const auto isKept = [](std::wstring_view element) {
+        const std::optional<std::string> spelled = EncodeText(element, CP_ACP);
+        return spelled && *spelled == MakeSafeName(element);
+    };
+    if (!std::ranges::all_of(elements, isKept)) {
         for (const std::wstring_view element : elements)
-            info.realNames.emplace_back(EncodeText(element, CP_ACP) ? std::wstring_view() : element);
+            info.realNames.emplace_back(isKept(element) ? std::wstring_view() : element);
     }
     if (!isDirectory) {
         info.attributes &= ~FILE_ATTRIBUTE_DIRECTORY;

@@ -140,16 +140,17 @@ TEST_F(CopyStep, LeavesOutWhatWouldArriveUnderAShortNameInPlaceOfItsOwn)
 
 TEST_F(CopyStep, ListsTheEntriesOfAnArchiveWhoseCopiesSpellTheirNames)
 {
-    Linux("mkdir -p src/фа && echo a >src/фа/я.txt && echo b >src/b.txt && cd src && zip -qr ../a.zip .");
+    Linux("mkdir -p src/фа && echo a >src/фа/я.txt && echo b >src/b.txt && echo c >src/c. && cd src && zip -qr ../a.zip .");
     MakeTestFolder("to");
     const NodeRef archive = Node("a.zip");
     COperationArray entries;
     ASSERT_TRUE(archive->MakeContainer() && archive->GetListForOperation(entries));
     Copy(entries, Node("to"), kCopy);
 
-    EXPECT_EQ(Linux("cd to && find | sort"), ".\n./#U0444#U0430\n./#U0444#U0430/#U044F.txt\n./b.txt\n");
+    EXPECT_EQ(Linux("cd to && find | sort"), ".\n./#U0444#U0430\n./#U0444#U0430/#U044F.txt\n./b.txt\n./c_\n");
     const std::string told = Told();
     EXPECT_THAT(told, HasSubstr("code page lacks"));
+    EXPECT_THAT(told, HasSubstr("\nc. is " + TestPath("to\\c_") + '\n'));
     EXPECT_THAT(told, HasSubstr("\nя.txt is " + TestPath("to\\#U0444#U0430\\#U044F.txt") + '\n'));
     EXPECT_THAT(told, HasSubstr("\nфа is " + TestPath("to\\#U0444#U0430") + '\n'));
     EXPECT_THAT(told, Not(HasSubstr("b.txt")));

@@ -35,7 +35,8 @@ struct ZipEntryInfo {
     WORD dosTime = 0;
     DWORD attributes = 0;
     /// For each element of `directory` and then `name`: as the archive spells it where the code page lacks some of its
-    /// characters, else empty. Empty as a whole when all of them can be spelled; never read when an entry is added.
+    /// characters or a file name could not hold it as it is, else empty. Empty as a whole when every element is shown
+    /// as it is stored; never read when an entry is added.
     std::vector<std::wstring> realNames;
 };
 
