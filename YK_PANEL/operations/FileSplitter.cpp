@@ -1,5 +1,6 @@
 #include "operations/FileSplitter.h"
 
+#include "framework/Path.h"
 #include "framework/Time.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
@@ -99,11 +100,10 @@ void CFileSplitter::TellFinishedPieces(const CYkPathNode& directory, uint32_t fi
 {
     if (finished == 0)
         return;
-    const CString first = PieceName(m_source.GetName(), 1);
-    const CString place = directory.GetDisplayPath();
+    const CString first = WithBackslash(directory.GetDisplayPath()) + PieceName(m_source.GetName(), 1);
     const CString text = finished == 1
-                             ? FormatText(IDS_SPLIT_PIECE_STAYS, first, place)
-                             : FormatText(IDS_SPLIT_PIECES_STAY, first, PieceName(m_source.GetName(), finished), place);
+                             ? FormatText(IDS_SPLIT_PIECE_STAYS, first)
+                             : FormatText(IDS_SPLIT_PIECES_STAY, first, PieceName(m_source.GetName(), finished));
     AfxMessageBox(text, MB_ICONINFORMATION);
 }
 

@@ -71,8 +71,8 @@ TEST_F(SplitMerge, AFullDiskEndsTheSplitAndTheUserLearnsWhichPiecesStay)
         int room;
         std::string told;
     } cases[] = {{0, ""},
-                 {1, "the one piece that it finished, a.001, stays in "},
-                 {3, "the pieces that it finished, a.001 to a.003, stay in "}};
+                 {1, "the one piece that it finished, %s\\a.001, stays."},
+                 {3, "the pieces that it finished, %s\\a.001 to a.003, stay."}};
     for (const auto& [room, told] : cases) {
         SCOPED_TRACE(room);
         Linux("rm -rf to");
@@ -92,7 +92,7 @@ TEST_F(SplitMerge, AFullDiskEndsTheSplitAndTheUserLearnsWhichPiecesStay)
         if (told.empty())
             EXPECT_THAT(messages, testing::Not(HasSubstr("finished")));
         else
-            EXPECT_THAT(messages, HasSubstr(told + lower(TestPath("to")) + '.'));
+            EXPECT_THAT(messages, HasSubstr(FormatText(told.c_str(), lower(TestPath("to"))).Str()));
         EXPECT_EQ(ListTestFolder(), pieces);
     }
 }
