@@ -38,9 +38,10 @@ void OfferToSendToPort(const CString& file)
 /// Removes an empty directory, or says why it cannot.
 bool RemoveTypedDirectory(const CString& basePath, const CString& name)
 {
+    // An archive or a disk image is entered like a directory, but it is a file, and rd never removes one.
     const NodeRef directory =
         GetObjectManager()->AddNewObjectEx(basePath, name, PathMode::Existing, NodeKind::Directory);
-    if (!directory) {
+    if (!directory || directory->Object()->IsFile()) {
         AfxMessageBox(FormatText(IDS_NO_DIRECTORY_TO_REMOVE, name, basePath), MB_ICONEXCLAMATION);
         return false;
     }

@@ -29,7 +29,7 @@ void CFileSplitter::Split(CYkPathNode& directory, bool removeSource)
         if (m_operation.User().PollCancel())
             return;
         if (const PieceOutcome outcome = WritePiece(directory, written + 1); outcome != PieceOutcome::Written) {
-            // A Cancel after a failure is the user's wish too, and then they know what they left behind.
+            // Whoever cancels or answers No knows what stays; after a failure the user is told.
             if (outcome == PieceOutcome::Failed && !m_operation.User().PollCancel())
                 TellFinishedPieces(directory, written);
             return;

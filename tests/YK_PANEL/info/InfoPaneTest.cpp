@@ -156,6 +156,7 @@ TEST_F(InfoPane, PassesTypingToTheCommandLine)
 TEST_F(InfoPane, CarriesOutTheCommandLinesBuiltInsForThePanelBesideIt)
 {
     const TestDrive drive('E', "described");
+    Linux("cd described && zip -q inner.zip dirinfo");
     for (const UINT kind : {ID_RIGHT_INFO, ID_RIGHT_DIRINFO}) {
         SCOPED_TRACE(kind);
         Show(kLeftColumn);
@@ -181,8 +182,13 @@ TEST_F(InfoPane, CarriesOutTheCommandLinesBuiltInsForThePanelBesideIt)
         Type("rd new");
         EXPECT_FALSE(TestPathExists("described\\new"));
         EXPECT_THAT(Listed(), testing::Not(testing::Contains("new")));
-        ExpectMessageBox("There is no directory new in " + TestPath("described") + ", so nothing was removed.");
-        Type("rd new");
+        for (const char* name : {"new", "inner.zip"}) {
+            ExpectMessageBox(
+                FormatText("There is no directory %s in %s, so nothing was removed.", name, TestPath("described"))
+                    .Str());
+            Type(("rd " + std::string(name)).c_str());
+        }
+        EXPECT_TRUE(TestPathExists("described\\inner.zip"));
 
         Type("e:");
         EXPECT_EQ(Path(), "E:\\");
