@@ -223,6 +223,18 @@ TEST_F(InfoPane, MakesAndRemovesDirectoriesOnlyInTheArchiveOrDiskImageBesideIt)
     Type("rd old");
     EXPECT_EQ(Linux("mdir -b -i disk.img ::"), "::/old/\n");
     EXPECT_EQ(ListTestFolder(), before);
+
+    // The linked PC is this one, in another folder.
+    const LinkLoop link;
+    MakeTestFolder("far");
+    List().GoToItem(("Remote:" + TestPath("far")).c_str(), "");
+    ASSERT_TRUE(StartsWithNoCase(Path(), "Remote:"));
+    Type("md new");
+    EXPECT_TRUE(TestPathExists("far\\new"));
+    EXPECT_THAT(Listed(), testing::Contains("new"));
+    Type("rd new");
+    EXPECT_FALSE(TestPathExists("far\\new"));
+    EXPECT_EQ(ListTestFolder(), (Names{"a.txt", "described\\", "described\\dirinfo", "disk.img", "far\\", "pack.zip"}));
 }
 
 TEST_F(InfoPane, MakesNoDescriptionInAnArchiveOnTheLinkedPcOrFromTheOtherKindOfPane)
