@@ -1,9 +1,11 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 /// A tree of the size that users have: 2,000 directories, forty with forty-nine each, and fifty files in each. Every
-/// name is given once, but for "hit.log", which ten of the forty hold.
+/// name is given once, but for "hit.log", which ten directories hold: five of the forty and the last one below each
+/// of five others.
 struct LargeTree {
     static constexpr int kDirectories = 2'000;
     static constexpr int kFiles = 100'000;
@@ -11,6 +13,8 @@ struct LargeTree {
 
     /// In the test's folder, made from the Linux side, where it takes a second or two.
     static void Make();
+    /// The full paths of the directories that hold "hit.log", sorted.
+    static std::vector<std::string> HitFolders();
 };
 
 struct WalkCounts {

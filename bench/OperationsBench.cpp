@@ -121,7 +121,9 @@ void CopyEach(const std::vector<std::string>& paths, void (*copy)(const std::str
 BENCH_ROW(HostAppTest, "copy-large", 1.3)
 {
     Linux("head -c 512M /dev/urandom >large");
-    const auto copyFile = [] { CopyFileA(TestPath("large").c_str(), TestPath("to\\large").c_str(), TRUE); };
+    const auto copyFile = [] {
+        ASSERT_TRUE(CopyFileA(TestPath("large").c_str(), TestPath("to\\large").c_str(), TRUE));
+    };
     const double ratio = MedianRatio({CopyLargeFile, copyFile, EmptyDestination});
     EmptyDestination();
     CopyLargeFile();

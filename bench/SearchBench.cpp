@@ -3,10 +3,13 @@
 
 #include "resources/SearchIds.h"
 #include "search/FindFilesDlg.h"
+#include "search/FoundFileList.h"
 #include "support/Dialogs.h"
 #include "support/Files.h"
 #include "support/HostAppTest.h"
 #include "support/Linux.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -24,7 +27,11 @@ double MeasureSearch(const char* patterns, bool duplicates)
             const Window toPanel = dialog.Item(IDC_SEARCH_TO_PANEL);
             while (!toPanel.IsEnabled())
                 AfxGetApp()->PumpMessage();
-            EXPECT_EQ(dialog.Item(IDC_SEARCH_RESULTS).ItemCount(), LargeTree::kHits);
+            const Window list = dialog.Item(IDC_SEARCH_RESULTS);
+            std::vector<std::string> folders = list.Items(CFoundFileList::kFolder);
+            std::ranges::sort(folders);
+            EXPECT_EQ(folders, LargeTree::HitFolders());
+            EXPECT_EQ(list.Items(), std::vector<std::string>(LargeTree::kHits, "hit.log"));
         };
         ratio = MedianRatio({.ours = search,
                              .baseline = [&] { EXPECT_EQ(BareWalk(ToWide(TestFolder())), all); },

@@ -12,6 +12,12 @@ constexpr bool IsFilePanelKind(PaneKind kind)
     return kind == ID_PANEL_FILEPANEL || kind == ID_PANEL_BRIEFPANEL;
 }
 
+/// A pane that describes the file panel beside it: the information or the directory-information pane.
+constexpr bool IsInformationKind(PaneKind kind)
+{
+    return kind == ID_PANEL_INFO || kind == ID_PANEL_DIRINFO;
+}
+
 /// A pane that shows the contents of one file: the editor or the quick view.
 constexpr bool IsEditorOrViewerKind(PaneKind kind)
 {

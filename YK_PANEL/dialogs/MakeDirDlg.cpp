@@ -36,20 +36,20 @@ void CMakeDirDlg::OnOK()
 {
     m_history.Archive();
     const CString name = GetDlgItemText(IDC_NEW_DIRECTORY).Trim();
-    if (const CString path = name.IsEmpty() ? CString() : Make(name); !path.IsEmpty())
+    if (const CString path = name.IsEmpty() ? CString() : Make(m_basePath, name); !path.IsEmpty())
         ShowInPanes(path);
     EndDialog(IDOK);
 }
 
-CString CMakeDirDlg::Make(const CString& name) const
+CString CMakeDirDlg::Make(const CString& basePath, const CString& name)
 {
     CYkObjectManager& objects = *GetObjectManager();
-    if (objects.AddNewObjectEx(m_basePath, name, PathMode::Existing, NodeKind::Directory)) {
+    if (objects.AddNewObjectEx(basePath, name, PathMode::Existing, NodeKind::Directory)) {
         FileAlert(IDS_DIRECTORY_EXISTS, name);
         return {};
     }
     do {
-        if (const NodeRef made = objects.AddNewObjectEx(m_basePath, name, PathMode::Create, NodeKind::Directory))
+        if (const NodeRef made = objects.AddNewObjectEx(basePath, name, PathMode::Create, NodeKind::Directory))
             return made->GetFullName();
     } while (FileAlert(IDS_DIRECTORY_NOT_CREATED, name, MB_RETRYCANCEL | MB_ICONEXCLAMATION) == IDRETRY);
     return {};

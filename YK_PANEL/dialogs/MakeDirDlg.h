@@ -9,13 +9,15 @@ class YK_PANEL_API CMakeDirDlg : public CYKDialog {
 public:
     explicit CMakeDirDlg(CYKView& owner);
 
+    /// Makes the directory `name`, relative to `basePath`, where that path leads: on a disk, in an archive or on the
+    /// linked PC. The full path of the new directory; empty when the user has been told why there is none.
+    static CString Make(const CString& basePath, const CString& name);
+
 protected:
     bool OnInitDialog() override;
     void OnOK() override;
 
 private:
-    /// The full path of the new directory; empty when the user has been told why there is none.
-    CString Make(const CString& name) const;
     void ShowInPanes(const CString& path) const;
 
     CYKView& m_owner;

@@ -2,13 +2,16 @@
 
 #include "listing/PanelFrame.h"
 
+#include "dialogs/MakeDirDlg.h"
 #include "frame/MainWnd.h"
 #include "frame/YKView.h"
 #include "framework/Path.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
+#include "obj/ObjectManager.h"
 #include "obj/PathNode.h"
 #include "obj/Registry.h"
+#include "operations/Directories.h"
 #include "resources/PanelIds.h"
 
 namespace {
@@ -32,6 +35,22 @@ void OfferToSendToPort(const CString& file)
         FileAlert(IDS_CANNOT_PRINT, file);
 }
 
+/// Removes an empty directory, or says why it cannot.
+bool RemoveTypedDirectory(const CString& basePath, const CString& name)
+{
+    // An archive or a disk image is entered like a directory, but it is a file, and rd never removes one.
+    const NodeRef directory =
+        GetObjectManager()->AddNewObjectEx(basePath, name, PathMode::Existing, NodeKind::Directory);
+    if (!directory || directory->Object()->IsFile()) {
+        AfxMessageBox(FormatText(IDS_NO_DIRECTORY_TO_REMOVE, name, basePath), MB_ICONEXCLAMATION);
+        return false;
+    }
+    if (RemoveSourceDirectory(*directory->Object()))
+        return true;
+    ReportDirectoryNotRemoved(*directory->Object());
+    return false;
+}
+
 } // namespace
 
 void CYkFrame::OnBuiltInCommand()
@@ -39,7 +58,7 @@ void CYkFrame::OnBuiltInCommand()
     const CString command = CString(GetMainFrame()->GetCmdLine()->GetCommand()).Trim();
     CYKView* view = GetPanelView();
     // An information pane describes the file panel beside it, so its commands are that panel's.
-    if (const PaneKind kind = view->GetKindOfView(); kind == ID_PANEL_INFO || kind == ID_PANEL_DIRINFO) {
+    if (IsInformationKind(view->GetKindOfView())) {
         view = view->GetNextView();
         if (!view || !IsFilePanelKind(view->GetKindOfView())) {
             AfxMessageBox(FormatText(IDS_COMMAND_NEEDS_FILE_PANEL, command), MB_ICONINFORMATION);
@@ -55,19 +74,15 @@ void CYkFrame::RunBuiltInCommand(CYKView& view, const CString& command)
     // No name has a quotation mark in it, so those round one with blanks can go.
     const CString argument = command.Mid(kVerbLength).TrimLeft().Trim("\"");
 
+    // The name is taken where the panel is, also when it is not the active pane or shows an archive.
     if (verb == "cd") {
         view.GoToItem(argument, "");
-    } else if (verb == "md" || verb == "rd") {
-        // The name is taken in the panel's directory, also when the panel is not the active pane.
-        const CString current = CurrentDirectory();
-        if (CYkPathNode* directory = view.GetPanelNode())
-            directory->SetCurrent();
-        if (verb == "md")
-            CreateDirectory(argument, nullptr);
-        else
-            RemoveDirectory(argument);
-        SetCurrentDirectory(current);
-        view.Refresh(true);
+    } else if (verb == "md") {
+        if (!CMakeDirDlg::Make(view.GetPanelPath(), argument).IsEmpty())
+            view.Refresh(true);
+    } else if (verb == "rd") {
+        if (RemoveTypedDirectory(view.GetPanelPath(), argument))
+            view.Refresh(true);
     } else if (command.Mid(1) == ":" || command.Mid(1) == ":\\") {
         view.GoToItem(command, "");
     }

@@ -246,6 +246,14 @@ bool CPanelListBox::IsPaneActive() const
     return frame && frame->IsActive();
 }
 
+bool CPanelListBox::IsDescribedByActivePane() const
+{
+    // The commands typed in an information pane are this panel's, and so is the prompt.
+    const CYKMainWnd* window = GetYKMainWnd();
+    const CYKView* active = window ? window->GetActivePanelView() : nullptr;
+    return active && IsInformationKind(active->GetKindOfView()) && active->GetNextView() == &m_view;
+}
+
 void CPanelListBox::OnFocus()
 {
     Default();

@@ -63,7 +63,8 @@ public:
     void ToggleRemote();
     /// Names the item that gets the cursor when the list is filled next, unless the cursor is moved before.
     void UpDateFocusList(const char* name);
-    /// In the active pane, makes the directory the process's current one and shows it on the command line.
+    /// In the active pane, or beside an active information pane, makes the directory the process's current one and
+    /// shows it on the command line.
     void MakeCurrent() const;
 
     // Marks: PanelListBoxMarks.cpp. See CPanelListing.
@@ -102,6 +103,7 @@ private:
     void PlaceCursorOnFocusName(int fallback);
     const CFilter* GetActiveFilter() const { return m_setup.useFilter ? &m_setup.filter : nullptr; }
     bool IsPaneActive() const;
+    bool IsDescribedByActivePane() const;
     void OnCursorMoved();
     void OnFocus();
     void OnSize();

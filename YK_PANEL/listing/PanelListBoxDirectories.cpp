@@ -81,7 +81,7 @@ CString CPanelListBox::GetPanelPath() const
 void CPanelListBox::MakeCurrent() const
 {
     // Commands run in the current directory, so no other pane may take it away from the one that the prompt shows.
-    if (!m_directory || !IsPaneActive())
+    if (!m_directory || !(IsPaneActive() || IsDescribedByActivePane()))
         return;
     m_directory->SetCurrent();
     GetYKMainWnd()->SetDosPath(CurrentDirectory());

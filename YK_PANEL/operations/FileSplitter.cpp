@@ -1,5 +1,6 @@
 #include "operations/FileSplitter.h"
 
+#include "framework/Path.h"
 #include "framework/Time.h"
 #include "framework/WinApp.h"
 #include "obj/Alerts.h"
@@ -32,8 +33,14 @@ void CFileSplitter::Split(CYkPathNode& directory, bool removeSource)
     if (!Begin())
         return;
     for (uint32_t written = 0; written < m_header.pieceCount; ++written) {
-        if (m_operation.User().PollCancel() || !WritePiece(directory, written + 1))
+        if (m_operation.User().PollCancel())
             return;
+        if (const PieceOutcome outcome = WritePiece(directory, written + 1); outcome != PieceOutcome::Written) {
+            // Whoever cancels or answers No knows what stays; after a failure the user is told.
+            if (outcome == PieceOutcome::Failed && !m_operation.User().PollCancel())
+                TellFinishedPieces(directory, written);
+            return;
+        }
     }
     if (Finish() && removeSource && FlushContainerOf(directory)) {
         TryOrTell(m_source, IDS_SOURCE_NOT_REMOVED, directory.GetDisplayPath(), [this] { return m_source.Remove(); });
@@ -63,35 +70,48 @@ bool CFileSplitter::Begin()
     return true;
 }
 
-bool CFileSplitter::WritePiece(CYkPathNode& directory, uint32_t number)
+CFileSplitter::PieceOutcome CFileSplitter::WritePiece(CYkPathNode& directory, uint32_t number)
 {
     const NodeRef node = directory.NewChildObject(PieceName(m_source.GetName(), number), true);
     if (!node) {
         FileAlert(IDS_BAD_DESTINATION, directory.GetDisplayPath());
-        return false;
+        return PieceOutcome::Failed;
     }
     CUnknownObject& piece = *node->Object();
     const CString name = piece.GetFullName();
     if (name.IsEmpty() || IsDosDeviceName(name))
-        return false;
+        return PieceOutcome::Failed;
 
     const uint64_t offset = (number - 1) * DataPerPiece();
     const uint64_t length = std::min(DataPerPiece(), m_header.fileSize - offset);
     const ByteSpan start = number == 1 ? m_start : ByteSpan();
     for (;;) {
         const TargetAction action = m_operation.ConfirmOverwrite(m_source, piece, {});
-        if (action == TargetAction::Skip || action == TargetAction::Cancel)
-            return false;
+        if (action == TargetAction::Skip)
+            return PieceOutcome::Declined;
+        if (action == TargetAction::Cancel)
+            return PieceOutcome::Failed;
         m_operation.NoteProcessed();
         m_operation.BeginFile(m_header.path, name, length);
         const TransferResult result = WriteData(piece, action == TargetAction::Replace, start, length - start.size());
         if (result == TransferResult::Complete)
             break;
         if (!ReportOrChangeDiskette(result, m_header.path, piece) || !Rewind(offset + start.size()))
-            return false;
+            return PieceOutcome::Failed;
     }
     m_operation.Advance(length);
-    return true;
+    return PieceOutcome::Written;
+}
+
+void CFileSplitter::TellFinishedPieces(const CYkPathNode& directory, uint32_t finished) const
+{
+    if (finished == 0)
+        return;
+    const CString first = WithBackslash(directory.GetDisplayPath()) + PieceName(m_source.GetName(), 1);
+    const CString text = finished == 1
+                             ? FormatText(IDS_SPLIT_PIECE_STAYS, first)
+                             : FormatText(IDS_SPLIT_PIECES_STAY, first, PieceName(m_source.GetName(), finished));
+    AfxMessageBox(text, MB_ICONINFORMATION);
 }
 
 /// Writes the header, then `start`, then `rest` bytes of the source.

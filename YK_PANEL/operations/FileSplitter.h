@@ -5,7 +5,8 @@
 #include "operations/SplitFileHeader.h"
 #include "operations/TargetFile.h"
 
-/// Writes a file as numbered pieces. When it fails or is cancelled, the source and the finished pieces stay.
+/// Writes a file as numbered pieces. When it fails or is cancelled, the source and the finished pieces stay, and after
+/// a failure the user is told which pieces those are.
 class YK_PANEL_API CFileSplitter {
 public:
     /// Whether the header can describe the file as it is now. If not, the user has been told.
@@ -20,8 +21,11 @@ public:
     void Split(CYkPathNode& directory, bool removeSource);
 
 private:
+    enum class PieceOutcome { Written, Declined, Failed };
+
     bool Begin();
-    bool WritePiece(CYkPathNode& directory, uint32_t number);
+    PieceOutcome WritePiece(CYkPathNode& directory, uint32_t number);
+    void TellFinishedPieces(const CYkPathNode& directory, uint32_t finished) const;
     TransferResult WriteData(CUnknownObject& piece, bool replace, ByteSpan start, uint64_t rest);
     bool Rewind(uint64_t position);
     bool Finish();

@@ -57,13 +57,6 @@ DWORD ZipExtractData(ZipHandle handle, size_t index, ByteStore* target)
     return CatchStoreError([&] { handle->Extract(index, *target); });
 }
 
-DWORD ZipAddData(ZipHandle handle, ByteStore* source, const char* directory, const char* name, ZipMethod method)
-{
-    FILETIME now;
-    GetSystemTimeAsFileTime(&now);
-    return CatchStoreError([&] { handle->AddFile(*source, now, directory, name, method); });
-}
-
 DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* directory, const char* name, ZipMethod method)
 {
     if (!source)

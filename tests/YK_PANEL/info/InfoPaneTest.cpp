@@ -1,5 +1,6 @@
 #include "support/PanelsTest.h"
 
+#include "framework/Path.h"
 #include "info/InfoLines.h"
 #include "info/InfoView.h"
 #include "listing/PanelDoc.h"
@@ -28,6 +29,15 @@ protected:
     }
 
     static CYKView& View() { return *Frame(kRightColumn).GetPanelView(); }
+    static std::string Prompt() { return Main().GetCmdLine()->GetDosPath().Str(); }
+
+    /// As typed on the command line and run with Enter.
+    static void Type(const char* command)
+    {
+        Main().GetCmdLine()->SetCommand(command, false);
+        Main().GetCmdLine()->DoDosCommand();
+        PumpMessages();
+    }
     static const CDirInfo& Info() { return static_cast<CYkPanelDoc*>(View().GetDocument())->DirInfo(); }
     static Window Description() { return Window(View().GetDlgItem(IDC_INFO_DESCRIPTION)); }
 };
@@ -145,31 +155,86 @@ TEST_F(InfoPane, PassesTypingToTheCommandLine)
 
 TEST_F(InfoPane, CarriesOutTheCommandLinesBuiltInsForThePanelBesideIt)
 {
-    const auto type = [](const char* command) {
-        Main().GetCmdLine()->SetCommand(command, false);
-        Main().GetCmdLine()->DoDosCommand();
-        PumpMessages();
-    };
+    const TestDrive drive('E', "described");
+    Linux("cd described && zip -q inner.zip dirinfo");
     for (const UINT kind : {ID_RIGHT_INFO, ID_RIGHT_DIRINFO}) {
         SCOPED_TRACE(kind);
         Show(kLeftColumn);
         Run(kind);
         Activate(kRightColumn);
-        type("cd described");
+        Type("cd described");
+        Screenshot(kind == ID_RIGHT_INFO ? "info-prompt-after-cd" : "dirinfo-prompt-after-cd", Main().GetSafeHwnd());
         EXPECT_EQ(Path(), TestPath("described"));
-        // The panel beside is not the active pane, so its directory is not the current one.
-        type("md new");
+        // The commands are the panel's, so they run in its directory, which the prompt shows.
+        EXPECT_EQ(Prompt(), TestPath("described") + '>');
+        EXPECT_EQ(CurrentDirectory(), TestPath("described"));
+
+        Type("md new");
         EXPECT_TRUE(TestPathExists("described\\new"));
         EXPECT_THAT(Listed(), testing::Contains("new"));
-        type("rd new");
+        ExpectMessageBox("new exists already.");
+        Type("md new");
+        WriteTestFile("described\\new\\kept");
+        ExpectMessageBox("because it is not empty.");
+        Type("rd new");
+        EXPECT_TRUE(TestPathExists("described\\new\\kept"));
+        Linux("rm described/new/kept");
+        Type("rd new");
         EXPECT_FALSE(TestPathExists("described\\new"));
         EXPECT_THAT(Listed(), testing::Not(testing::Contains("new")));
+        for (const char* name : {"new", "inner.zip"}) {
+            ExpectMessageBox(
+                FormatText("There is no directory %s in %s, so nothing was removed.", name, TestPath("described"))
+                    .Str());
+            Type(("rd " + std::string(name)).c_str());
+        }
+        EXPECT_TRUE(TestPathExists("described\\inner.zip"));
+
+        Type("e:");
+        EXPECT_EQ(Path(), "E:\\");
+        EXPECT_EQ(Prompt(), "E:\\>");
     }
 
     Run(ID_LEFT_TREE);
     Activate(kRightColumn);
     ExpectMessageBox("cd described works on a file panel", IDOK, [] { Screenshot("built-in-needs-file-panel"); });
-    type("cd described");
+    Type("cd described");
+}
+
+TEST_F(InfoPane, MakesAndRemovesDirectoriesOnlyInTheArchiveOrDiskImageBesideIt)
+{
+    Linux("zip -q pack.zip a.txt; mkfs.fat -C disk.img 360 >/dev/null; mmd -i disk.img ::old");
+    const Names before = ListTestFolder();
+    Show(kLeftColumn, "pack.zip");
+    Run(ID_RIGHT_INFO);
+    Activate(kRightColumn);
+    // An archive shows its directories in upper case, and keeps their names as they were given.
+    Type("md new");
+    EXPECT_EQ(Linux("unzip -Z1 pack.zip"), "a.txt\nnew/\n");
+    EXPECT_THAT(Listed(), testing::Contains("NEW"));
+    Type("rd new");
+    EXPECT_EQ(Linux("unzip -Z1 pack.zip"), "a.txt\n");
+    EXPECT_THAT(Listed(), testing::Not(testing::Contains("NEW")));
+
+    Show(kLeftColumn, "disk.img");
+    ExpectMessageBox("The directory new cannot be created.", IDCANCEL);
+    Type("md new");
+    ExpectMessageBox("directories inside a disk image cannot be removed.");
+    Type("rd old");
+    EXPECT_EQ(Linux("mdir -b -i disk.img ::"), "::/old/\n");
+    EXPECT_EQ(ListTestFolder(), before);
+
+    // The linked PC is this one, in another folder.
+    const LinkLoop link;
+    MakeTestFolder("far");
+    List().GoToItem(("Remote:" + TestPath("far")).c_str(), "");
+    ASSERT_TRUE(StartsWithNoCase(Path(), "Remote:"));
+    Type("md new");
+    EXPECT_TRUE(TestPathExists("far\\new"));
+    EXPECT_THAT(Listed(), testing::Contains("new"));
+    Type("rd new");
+    EXPECT_FALSE(TestPathExists("far\\new"));
+    EXPECT_EQ(ListTestFolder(), (Names{"a.txt", "described\\", "described\\dirinfo", "disk.img", "far\\", "pack.zip"}));
 }
 
 TEST_F(InfoPane, MakesNoDescriptionInAnArchiveOnTheLinkedPcOrFromTheOtherKindOfPane)

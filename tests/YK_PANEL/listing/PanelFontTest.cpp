@@ -5,7 +5,26 @@
 #include "support/Linux.h"
 #include "support/Screenshot.h"
 
+#include <optional>
+
 namespace {
+
+constexpr int kInnerMargin = 8;
+constexpr int kFirstLineTop = 14;
+constexpr int kPathLine = 9;
+
+/// For each column of a strip of a window, the topmost row whose colour is not the background; none for a blank one.
+std::vector<std::optional<int>> TopInkOf(CWnd& window, const CRect& strip, COLORREF background)
+{
+    const std::vector<COLORREF> pixels = ColorsIn(Window(window), strip);
+    std::vector<std::optional<int>> ink(static_cast<size_t>(strip.Width()));
+    for (size_t at = 0; at < pixels.size(); ++at) {
+        auto& top = ink[at % ink.size()];
+        if (pixels[at] != background && !top)
+            top = static_cast<int>(at / ink.size());
+    }
+    return ink;
+}
 
 class PanelFont : public PanelsTest {
 protected:
@@ -63,10 +82,44 @@ TEST_F(PanelFont, ALargerFontWidensTheColumnsThatNoLongerFitTheirTexts)
     SetPanelFont(8);
     EXPECT_EQ(List().GetColumnWidth(kTimeColumn), wider);
 
-    // Its one line too long for the pane at this font ends in dots.
+    // Beside a directory whose path is too long for it at this font, an information pane ends that line in dots, inside
+    // its frame.
+    const std::string deep(60, 'd');
+    MakeTestFolder(deep);
+    Show(kLeftColumn, deep);
     SetPanelFont(14);
     Run(ID_RIGHT_INFO);
     Screenshot("panel-font-14-info", Frame(kRightColumn).GetSafeHwnd());
+
+    CYKView& info = View(kRightColumn);
+    const CClientDC infoDc(info);
+    const ScopedSelection infoFont = infoDc.Select(info.GetViewFont());
+    const int height = infoDc.GetTextMetrics().tmHeight;
+    // The path is line 9, below 14 pixels and nine lines; the inner area is 8 pixels inside the client area.
+    CRect strip = info.GetClientRect();
+    strip.DeflateRect(kInnerMargin - 1, 0);
+    strip.top = kFirstLineTop + kPathLine * height;
+    strip.bottom = strip.top + height;
+    const std::vector<std::optional<int>> ink = TopInkOf(info, strip, AfxGetRegistry()->colors.normalBackground);
+    ASSERT_FALSE(ink.empty());
+    EXPECT_FALSE(ink.front() || ink.back()) << "the line passes the inner area";
+
+    // From the right: three dots low in the line, then the letters with their ascenders.
+    std::vector<std::pair<int, int>> marks; // the topmost ink and the width of each mark
+    for (size_t column = ink.size(); column-- > 0;) {
+        if (!ink[column])
+            continue;
+        if (column + 1 == ink.size() || !ink[column + 1])
+            marks.emplace_back(*ink[column], 0);
+        marks.back().first = std::min(marks.back().first, *ink[column]);
+        ++marks.back().second;
+    }
+    ASSERT_GE(marks.size(), 4u);
+    for (size_t dot = 0; dot < 3; ++dot) {
+        EXPECT_GT(marks[dot].first, height / 2) << dot;
+        EXPECT_LT(marks[dot].second, height / 3) << dot;
+    }
+    EXPECT_LT(marks[3].first, height / 2) << "no letters before the dots";
 }
 
 TEST_F(PanelFont, ACutTextEndsInDots)

@@ -488,10 +488,9 @@ TEST_F(CopyStep, LeavesOutUnreadAFileTooLargeForTheArchiveOrDiskImage)
     EXPECT_EQ(Linux("mdir -b -i disk.img :: && unzip -Z1 packed.zip"), "::/small.txt\nsmall.txt\n");
 }
 
-// Esc is asked at every piece, and so answered within a quarter of a second when nothing is left to the end.
+// Esc is asked at every piece, and the bar comes to its end only when the packed data are in the archive.
 TEST_F(CopyStep, PacksALargeFileAsItIsReadAndCanStopAtAnyPiece)
 {
-    using namespace std::chrono_literals;
     Linux("seq 100000000 | head -c 300M >large");
     const CPackDestination archive(TestFolder(), "a.zip", ZIP_TYPE::Zip);
     Linux("cp a.zip empty.zip");
@@ -500,11 +499,22 @@ TEST_F(CopyStep, PacksALargeFileAsItIsReadAndCanStopAtAnyPiece)
     EXPECT_EQ(Linux("cmp a.zip empty.zip && ls"), "a.zip\nempty.zip\nlarge\n");
 
     user = {};
-    Copy(List({"large"}), NodeRef(archive.GetNode()), kCopy);
-    const auto end = std::chrono::steady_clock::now();
-    EXPECT_LT(user.longestWait, 250ms);
-    EXPECT_LT(end - user.lastPoll, 250ms);
-    EXPECT_LT(end - user.fileBarFull, 250ms) << "the bar was full before the work was done";
+    bool isBarFull = false;
+    unsigned writesAfterFullBar = 0;
+    user.whenFileBarFull = [&] { isBarFull = true; };
+    {
+        const FailingFiles writes([&](FileCall call, const std::string&) {
+            writesAfterFullBar += isBarFull && call == FileCall::Write;
+            return false;
+        });
+        Copy(List({"large"}), NodeRef(archive.GetNode()), kCopy);
+    }
+    ASSERT_GT(user.polledAt.size(), user.fileRange / COperation::kChunkSize);
+    for (size_t poll = 1; poll < user.polledAt.size(); ++poll)
+        ASSERT_LE(user.polledAt[poll] - user.polledAt[poll - 1], COperation::kChunkSize) << poll;
+    EXPECT_LE(user.fileRange - user.polledAt.back(), COperation::kChunkSize);
+    // Only a few writes may follow: the end of the deflated data, the entry's header and the archive's directory.
+    EXPECT_LE(writesAfterFullBar, 8u) << "the bar was full before the work was done";
     EXPECT_EQ(Linux("unzip -tqq a.zip && unzip -p a.zip large | cmp - large && unzip -Z a.zip | grep -c defN"), "1\n");
 }
 

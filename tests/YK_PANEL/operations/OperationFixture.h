@@ -9,7 +9,6 @@
 
 #include <gmock/gmock.h>
 
-#include <chrono>
 #include <map>
 
 /// Closes unseen the message boxes for which a test has no answer.
@@ -37,10 +36,7 @@ public:
     }
     bool PollCancel() override
     {
-        const auto now = std::chrono::steady_clock::now();
-        if (lastPoll != std::chrono::steady_clock::time_point{})
-            longestWait = std::max(longestWait, now - lastPoll);
-        lastPoll = now;
+        polledAt.push_back(filePosition);
         return ++polls >= cancelAtPoll;
     }
     void ShowCurrentObject(const CString&) override {}
@@ -51,14 +47,16 @@ public:
     }
     void SetTotalRange(uint64_t amount) override { total = amount; }
     void SetFileRange(uint64_t amount) override { fileRange = amount; }
-    void SetProgress(uint64_t totalPosition, uint64_t filePosition) override
+    void SetProgress(uint64_t totalPosition, uint64_t newFilePosition) override
     {
         position = totalPosition;
-        if (fileRange > 0 && filePosition == fileRange)
-            fileBarFull = std::chrono::steady_clock::now();
+        filePosition = newFilePosition;
+        if (whenFileBarFull && fileRange > 0 && filePosition == fileRange)
+            whenFileBarFull();
     }
 
     std::function<void(const CString& source)> whileShowing;
+    std::function<void()> whenFileBarFull;
     std::vector<ConfirmAnswer> answers;
     std::vector<Question> questions;
     unsigned cancelAtPoll = UINT_MAX;
@@ -66,10 +64,9 @@ public:
     uint64_t total = 0;
     uint64_t position = 0;
     uint64_t fileRange = 0;
-    /// How long the cancel went unasked at most, when it was last asked, and when the file's bar last came to its end.
-    std::chrono::steady_clock::duration longestWait{};
-    std::chrono::steady_clock::time_point lastPoll;
-    std::chrono::steady_clock::time_point fileBarFull;
+    uint64_t filePosition = 0;
+    /// Where the file's bar stood at each look for a cancel.
+    std::vector<uint64_t> polledAt;
 };
 
 /// Files by their paths below some directory, with their contents.

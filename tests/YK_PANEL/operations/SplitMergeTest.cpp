@@ -63,6 +63,40 @@ TEST_F(SplitMerge, NoEndsASplitAndKeepsTheSource)
     EXPECT_EQ(ReadTestFile("to\\A.002"), "old");
 }
 
+TEST_F(SplitMerge, AFullDiskEndsTheSplitAndTheUserLearnsWhichPiecesStay)
+{
+    WriteTestFile("a.bin", RandomBytes(600));
+    const auto lower = [](const std::string& text) { return ToLower(CString(text.c_str())).Str(); };
+    const struct {
+        int room;
+        std::string told;
+    } cases[] = {{0, ""},
+                 {1, "the one piece that it finished, %s\\a.001, stays."},
+                 {3, "the pieces that it finished, %s\\a.001 to a.003, stay."}};
+    for (const auto& [room, told] : cases) {
+        SCOPED_TRACE(room);
+        Linux("rm -rf to");
+        Names pieces = {"a.bin", "to\\"};
+        for (int number = 1; number <= room; ++number)
+            pieces.push_back(FormatText("to\\A.%03d", number).Str());
+        {
+            // The disk is full once it holds `room` pieces.
+            const FailingFiles layer([&](FileCall call, const std::string&) {
+                const auto isPiece = [](const std::string& name) { return name.starts_with("to\\A."); };
+                return call == FileCall::Write && std::ranges::count_if(ListTestFolder(), isPiece) >= room;
+            });
+            Split("a.bin", kSplitHeaderSize + 100, "to");
+        }
+        const std::string messages = lower(Told());
+        EXPECT_THAT(messages, HasSubstr("could not be written"));
+        if (told.empty())
+            EXPECT_THAT(messages, testing::Not(HasSubstr("finished")));
+        else
+            EXPECT_THAT(messages, HasSubstr(FormatText(told.c_str(), lower(TestPath("to"))).Str()));
+        EXPECT_EQ(ListTestFolder(), pieces);
+    }
+}
+
 TEST_F(SplitMerge, GoesFromDisketteToDiskette)
 {
     const std::string contents = RandomBytes(100'000);

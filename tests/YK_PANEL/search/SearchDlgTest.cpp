@@ -218,20 +218,45 @@ TEST_F(SearchDlg, ADoubleClickOpensTheFileUnderIt)
     });
 }
 
+/// Presses Esc while the worker waits for its first progress report, when the list holds all that it has found.
+struct EscAtProgress {
+    bool isPressed = false;
+    int listedAtEsc = 0;
+    int listedAtClose = 0;
+} g_escAtProgress;
+
+LRESULT CALLBACK PressEscAtProgress(int code, WPARAM wParam, LPARAM lParam)
+{
+    const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    const Window window(sent.hwnd);
+    auto& watch = g_escAtProgress;
+    if (sent.message == SB_SETTEXT && LOWORD(sent.wParam) == 0 && window.ClassName() == STATUSCLASSNAME &&
+        std::string_view(reinterpret_cast<const char*>(sent.lParam)).ends_with('\\') && !watch.isPressed) {
+        watch.isPressed = true;
+        watch.listedAtEsc = Window(GetParent(sent.hwnd)).Item(IDC_SEARCH_RESULTS).ItemCount();
+        PressKeys("Esc");
+    } else if (sent.message == WM_DESTROY && window.Id() == IDC_SEARCH_RESULTS) {
+        watch.listedAtClose = window.ItemCount();
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
 TEST_F(SearchDlg, EscDuringALargeSearchClosesTheDialogAtOnce)
 {
-    // 100,000 files in 2,000 folders, which take about a second to search.
+    // 100,000 files in 2,000 folders, which take about a second to search, with one "50" in each.
     Linux("mkdir -p {1..40}/{1..49}; for d in */ */*/; do seq -f \"$d%g\" 50; done | xargs touch");
-    ULONGLONG pressed = 0;
+    g_escAtProgress = {};
+    const UniqueHook hook(SetWindowsHookEx(WH_CALLWNDPROC, PressEscAtProgress, nullptr, GetCurrentThreadId()));
     ExpectDialog("Find Files", [&](Window dialog) {
-        dialog.Item(IDC_FIND_PATTERNS).SetText("*.none");
+        dialog.Item(IDC_FIND_PATTERNS).SetText("50");
         dialog.Item(IDC_SEARCH_START).Click();
-        EXPECT_SOON(Status(dialog).ends_with('\\'));
-        pressed = GetTickCount64();
-        PressKeys("Esc");
     });
     CFindFilesDlg(nullptr).DoModal();
-    EXPECT_LT(GetTickCount64() - pressed, 250u);
+    ASSERT_TRUE(g_escAtProgress.isPressed);
+    // The worker stops after the entry in its hands, and the dialog closes with what it had found by then.
+    EXPECT_GT(g_escAtProgress.listedAtEsc, 0);
+    EXPECT_THAT(g_escAtProgress.listedAtClose - g_escAtProgress.listedAtEsc,
+                testing::AllOf(testing::Ge(0), testing::Le(1)));
 }
 
 // The worker hands the files over through messages, so it gets no further than the dialog's thread lets it.

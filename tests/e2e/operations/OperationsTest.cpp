@@ -230,10 +230,16 @@ TEST_F(Operations, AKilledCopyLeavesTheTargetOldOrWhole)
             ASSERT_SOON(LargestTarget() >= share * kSize || OpenWindows().size() == 1);
         m_yk->Kill();
 
-        EXPECT_THAT(
+        // Up to the end the target is the old one, and all that was written of the new one is in a part beside it.
+        const std::string found =
             Linux("cmp -s from/big.bin to/big.bin && echo new || (printf old | cmp -s - to/big.bin && echo old) || "
-                  "stat -c '%s bytes' to/big.bin"),
-            testing::AnyOf("new\n", "old\n"));
+                  "stat -c '%s bytes' to/big.bin");
+        if (share < 1)
+            EXPECT_EQ(found, "old\n") << "the copy was not killed before its end";
+        else if (share > 1)
+            EXPECT_EQ(found, "new\n");
+        else
+            EXPECT_THAT(found, testing::AnyOf("new\n", "old\n"));
         EXPECT_THAT(Linux("ls to | grep -v '^big.bin$' | grep -v '^~yk[0-9]*[.]part$' || true"), testing::IsEmpty());
     }
     Linux("rm -f to/~yk*");

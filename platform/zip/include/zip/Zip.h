@@ -62,9 +62,6 @@ YK_ZIP_API DWORD ZipGetAllFileInfo(ZipHandle handle, size_t index, ZipEntryInfo*
 YK_ZIP_API DWORD ZipExtractFile(ZipHandle handle, size_t index, const char* targetPath);
 /// Writes the entry's data to a store, which has them in part when they prove to be damaged.
 YK_ZIP_API DWORD ZipExtractData(ZipHandle handle, size_t index, ByteStore* target);
-/// Adds data as the last entry, with the present local time and the archive attribute.
-YK_ZIP_API DWORD ZipAddData(ZipHandle handle, ByteStore* source, const char* directory, const char* name,
-                            ZipMethod method);
 /// Adds an open file as the last entry, with the file's local time and the archive attribute. With a null source and an
 /// empty name it adds the entry of `directory` itself.
 YK_ZIP_API DWORD ZipAddFile(ZipHandle handle, FileStore* source, const char* directory, const char* name,

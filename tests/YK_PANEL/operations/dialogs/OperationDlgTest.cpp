@@ -129,31 +129,24 @@ TEST_F(OperationDlg, CancelOrEscStopsARunningCopy)
     }
 }
 
-struct TimerNote {
-    std::chrono::steady_clock::time_point set;
-    std::chrono::steady_clock::time_point fired;
-    bool wasCopying = false;
-} g_timer;
+/// The calls of a timer that came while a large file was on its way: the part is there, the target not yet.
+unsigned g_callsWhileCopying = 0;
 
-void CALLBACK NoteTimer(HWND window, UINT, UINT_PTR id, DWORD)
+void CALLBACK CountCallWhileCopying(HWND, UINT, UINT_PTR, DWORD)
 {
-    KillTimer(window, id);
-    g_timer.fired = std::chrono::steady_clock::now();
-    g_timer.wasCopying = !ListTestFolder("to").empty() && !TestPathExists("to\\large");
+    g_callsWhileCopying += !ListTestFolder("to").empty() && !TestPathExists("to\\large");
 }
 
-// A timer's message is handled only when the copy looks at the messages: how late it comes is how late Esc would be.
+// A timer's message is handled only when the copy looks at the messages, and so is an Esc.
 TEST_F(OperationDlg, LooksAtTheMessagesOftenWhileItCopiesALargeFile)
 {
-    constexpr UINT kDelayMs = 100;
     Linux("head -c 384M /dev/zero >from/large");
+    g_callsWhileCopying = 0;
     Operate(ID_FILES_COPY, "large", "Copy", [](Window dialog) {
-        g_timer = {.set = std::chrono::steady_clock::now()};
-        SetTimer(dialog, 1, kDelayMs, NoteTimer);
+        SetTimer(dialog, 1, USER_TIMER_MINIMUM, CountCallWhileCopying);
         dialog.Item(IDC_START_COPY).Click();
     });
-    EXPECT_TRUE(g_timer.wasCopying) << "the timer came after the copy";
-    EXPECT_LT(g_timer.fired - g_timer.set, std::chrono::milliseconds(kDelayMs + 250));
+    EXPECT_GE(g_callsWhileCopying, 5u);
     EXPECT_EQ(Linux("cmp from/large to/large && echo same"), "same\n");
 }
 

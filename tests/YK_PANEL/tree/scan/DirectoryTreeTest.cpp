@@ -32,44 +32,75 @@ void MakeLargeTree()
     Linux("mkdir -p {1..40}/{1..49}; for d in */ */*/; do seq -f \"$d%g\" 50; done | xargs touch");
 }
 
-std::optional<HeldKeys> heldEscape;
-/// Esc goes down once the scan's counter shows this many directories.
-unsigned escapeAt = 0;
-ULONGLONG escapeDown = 0;
+/// What the hook sees of one scan through the texts of its counter, which it shows at each look into the queue.
+struct ScanWatch {
+    /// Esc goes down once the counter shows this many directories.
+    std::optional<unsigned> escapeAt;
+    std::optional<unsigned> countedAtEscape;
+    /// At each new count a message is posted to this window; the next look into the queue must take it.
+    HWND probed = nullptr;
+    unsigned probes = 0;
+    unsigned probesTaken = 0;
+    /// Those that were still waiting at the next count.
+    unsigned probesMissed = 0;
+};
 
-LRESULT CALLBACK PressEscWhenCounting(int code, WPARAM wParam, LPARAM lParam)
+ScanWatch watch;
+std::optional<HeldKeys> heldEscape;
+constexpr UINT kProbe = WM_APP + 1;
+
+LRESULT CALLBACK WatchCounter(int code, WPARAM wParam, LPARAM lParam)
 {
     const auto& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (sent.message == WM_SETTEXT && GetDlgCtrlID(sent.hwnd) == IDC_TREE_SCAN_COUNTER && !heldEscape &&
-        std::strtoul(reinterpret_cast<const char*>(sent.lParam), nullptr, 10) >= escapeAt) {
+    if (sent.message != WM_SETTEXT || GetDlgCtrlID(sent.hwnd) != IDC_TREE_SCAN_COUNTER)
+        return CallNextHookEx(nullptr, code, wParam, lParam);
+
+    watch.probesMissed += watch.probes - watch.probesTaken;
+    watch.probesTaken = watch.probes;
+    if (watch.probed && PostMessage(watch.probed, kProbe, 0, 0))
+        ++watch.probes;
+
+    const unsigned count = std::strtoul(reinterpret_cast<const char*>(sent.lParam), nullptr, 10);
+    if (watch.escapeAt && count >= *watch.escapeAt && !watch.countedAtEscape) {
         // When the new dialog gets the focus, the display tells Wine that no key is down, which may come after our
         // press.
         EXPECT_TRUE(WaitFor([] {
             heldEscape.emplace("Esc");
             return GetAsyncKeyState(VK_ESCAPE) < 0;
         }));
-        escapeDown = GetTickCount64();
+        watch.countedAtEscape = count;
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
-std::vector<ULONGLONG> timerCalls;
-
-void CALLBACK RecordTimerCall(HWND, UINT, UINT_PTR, DWORD)
+LRESULT CALLBACK TakeProbe(int code, WPARAM wParam, LPARAM lParam)
 {
-    timerCalls.push_back(GetTickCount64());
+    const auto& taken = *reinterpret_cast<const MSG*>(lParam);
+    if (code == HC_ACTION && wParam == PM_REMOVE && taken.message == kProbe && taken.hwnd == watch.probed)
+        ++watch.probesTaken;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
 }
 
 class DirectoryTree : public HostAppTest {
 protected:
     DirectoryTree()
     {
+        watch = {};
         cache.Delete();
         parent.CreateEx({.cy = 200, .cx = 200, .style = static_cast<LONG>(WS_POPUP), .lpszClass = WC_STATIC});
         list.Create(parent);
     }
 
-    ~DirectoryTree() override { parent.DestroyWindow(); }
+    ~DirectoryTree() override
+    {
+        heldEscape.reset();
+        parent.DestroyWindow();
+    }
+
+    static UniqueHook Hook(int kind, HOOKPROC procedure)
+    {
+        return UniqueHook(SetWindowsHookEx(kind, procedure, nullptr, GetCurrentThreadId()));
+    }
 
     void Store(std::string_view bytes) const { WriteTestFile(cache.GetPath().View(), bytes); }
 
@@ -168,7 +199,8 @@ TEST_F(DirectoryTree, StaysStaleUntilARescanWhichNeedsNoCacheFile)
 TEST_F(DirectoryTree, EscKeepsThePartialTree)
 {
     Linux("mkdir d{1..9}");
-    const UniqueHook hook(SetWindowsHookEx(WH_CALLWNDPROC, PressEscWhenCounting, nullptr, GetCurrentThreadId()));
+    watch.escapeAt = 0;
+    const UniqueHook hook = Hook(WH_CALLWNDPROC, WatchCounter);
     tree.SelectPath("E:\\");
     heldEscape.reset();
     EXPECT_LT(list.GetCount(), 10);
@@ -176,28 +208,25 @@ TEST_F(DirectoryTree, EscKeepsThePartialTree)
     EXPECT_EQ(cache.Read()->GetBranch().size() + 1, Lines().size());
 }
 
-TEST_F(DirectoryTree, ALargeScanKeepsTheWindowsAliveAndEndsSoonAfterEsc)
+TEST_F(DirectoryTree, ALargeScanKeepsTheWindowsAliveAndEndsAtTheFirstLookAfterEsc)
 {
     MakeLargeTree();
-    constexpr ULONGLONG kPrompt = 250;
-    const UINT_PTR timer = SetTimer(nullptr, 0, USER_TIMER_MINIMUM, RecordTimerCall);
+    watch.probed = parent;
+    const UniqueHook counter = Hook(WH_CALLWNDPROC, WatchCounter);
+    const UniqueHook probes = Hook(WH_GETMESSAGE, TakeProbe);
     tree.SelectPath("E:\\");
-    KillTimer(nullptr, timer);
     EXPECT_EQ(list.GetCount(), kLargeTreeDirectories + 1);
-    // No window waits long for its messages.
-    ASSERT_GE(timerCalls.size(), 2u);
-    ULONGLONG longestGap = 0;
-    for (size_t call = 1; call < timerCalls.size(); ++call)
-        longestGap = std::max(longestGap, timerCalls[call] - timerCalls[call - 1]);
-    EXPECT_LT(longestGap, kPrompt);
+    // The scan looks into the queue many times, and each look takes what waits there.
+    EXPECT_GE(watch.probes, 3u);
+    EXPECT_EQ(watch.probesMissed, 0u);
 
-    escapeAt = kLargeTreeDirectories / 4;
-    const UniqueHook hook(SetWindowsHookEx(WH_CALLWNDPROC, PressEscWhenCounting, nullptr, GetCurrentThreadId()));
+    watch = {.escapeAt = kLargeTreeDirectories / 4};
     app->answers = {IDYES};
     tree.Rescan();
-    const ULONGLONG answered = GetTickCount64() - escapeDown;
     heldEscape.reset();
-    EXPECT_LT(answered, kPrompt);
+    // After the look that saw Esc, only the entry in hand may be added: with the root, one or two more lines.
+    ASSERT_TRUE(watch.countedAtEscape);
+    EXPECT_THAT(list.GetCount() - *watch.countedAtEscape, testing::AllOf(testing::Ge(1), testing::Le(2)));
     EXPECT_THAT(list.GetCount(),
                 testing::AllOf(testing::Gt(kLargeTreeDirectories / 4), testing::Lt(kLargeTreeDirectories)));
     ASSERT_TRUE(cache.Read());
