@@ -140,7 +140,8 @@ TEST_F(CopyStep, LeavesOutWhatWouldArriveUnderAShortNameInPlaceOfItsOwn)
 
 TEST_F(CopyStep, ListsTheEntriesOfAnArchiveWhoseCopiesSpellTheirNames)
 {
-    Linux("mkdir -p src/фа && echo a >src/фа/я.txt && echo b >src/b.txt && echo c >src/c. && cd src && zip -qr ../a.zip .");
+    Linux("mkdir -p src/фа && echo a >src/фа/я.txt && echo b >src/b.txt && echo c >src/c. && cd src && zip -qr "
+          "../a.zip .");
     MakeTestFolder("to");
     const NodeRef archive = Node("a.zip");
     COperationArray entries;
