@@ -1,6 +1,7 @@
 #include "../SchedAppTest.h"
 
 #include "res/PageIds.h"
+#include "support/Mnemonics.h"
 #include "support/Screenshot.h"
 
 #include <set>
@@ -190,6 +191,11 @@ TEST_F(SetSchedule, EachPageHasEachMnemonicOnceAndTheTimeIsSelectedByCtrlA)
         Screenshot("sched-when-daily", sheet);
         PressKeys("Esc");
     });
+}
+
+TEST(SchedDialogs, EveryUnderlineLiesUnderItsLetter)
+{
+    EXPECT_THAT(MisplacedUnderlines(GetModuleHandle(nullptr)), testing::IsEmpty());
 }
 
 TEST_F(SetSchedule, AMessageHasLinesAndEscapeCancels)
