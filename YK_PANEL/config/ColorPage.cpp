@@ -9,6 +9,10 @@ constexpr CSize kSwatchInset(6, 5);
 constexpr int kFocusInset = 3;
 constexpr int kPointsPerInch = 72;
 
+/// The font dialog's own list of sizes ends at 72 points; a panel in a cell of the grid still shows lines of that size,
+/// but few, and one of 1000 points none at all.
+constexpr FontSizeRange kPanelFontSizes{6, 72};
+
 } // namespace
 
 void CColorCellButton::SetColor(COLORREF color)
@@ -124,7 +128,7 @@ void CColorPage::OnDefaults()
 
 void CColorPage::OnFont()
 {
-    if (const auto choice = PromptFont(*this, m_font)) {
+    if (const auto choice = PromptFont(*this, m_font, CF_SCREENFONTS | CF_EFFECTS, 0, kPanelFontSizes)) {
         m_font = choice->font;
         m_preview.Arrange();
         ShowFontName();
