@@ -115,7 +115,7 @@ void CColorPage::OnItemChosen()
 
 void CColorPage::OnColorCell()
 {
-    m_popup.OpenBelow(m_cell);
+    m_popup.OpenBelow(m_cell, m_colors.*InfoOf(m_item).setting);
 }
 
 void CColorPage::OnDefaults()

@@ -145,4 +145,20 @@ TEST_F(Configuration, RefusesAPanelFontTooLargeForAnyPanel)
     EXPECT_EQ(AfxGetRegistry()->fonts.panel.lfHeight, -MulDiv(24, 96, 72));
 }
 
+TEST_F(Configuration, TheColourPopupStartsOnTheCurrentColour)
+{
+    // The cells run down the columns of the system palette: cyan is the fourth of the last column, magenta above it.
+    constexpr COLORREF kCyan = PALETTEINDEX(18);
+    constexpr COLORREF kMagenta = PALETTEINDEX(17);
+    AfxGetRegistry()->colors.normalText = kCyan;
+    Configure(kColor, [](Window sheet) {
+        sheet.Item(IDC_COLOR_CELL).Click();
+        const Window popup = FocusedWindow();
+        ASSERT_TRUE(popup.Item(IDC_OTHER_COLORS).IsVisible());
+        PressKeys("Up Enter");
+        EXPECT_FALSE(popup.Exists());
+    });
+    EXPECT_EQ(AfxGetRegistry()->colors.normalText, kMagenta);
+}
+
 } // namespace
