@@ -9,8 +9,8 @@ constexpr CSize kSwatchInset(6, 5);
 constexpr int kFocusInset = 3;
 constexpr int kPointsPerInch = 72;
 
-/// The font dialog's own list of sizes ends at 72 points; a panel in a cell of the grid still shows lines of that size,
-/// but few, and one of 1000 points none at all.
+/// A pane in a cell of the grid still shows a few lines at 72 points, the end of the font dialog's own list, and none
+/// at 1000; below 6 points the letters cannot be told apart.
 constexpr FontSizeRange kPanelFontSizes{6, 72};
 
 } // namespace

@@ -23,7 +23,8 @@ bool IsSelectAllKey(const MSG& message)
 /// An edit control of its own or the edit part of a combo box; not a rich edit, which has its own Select All.
 bool IsEditField(HWND window)
 {
-    char name[sizeof "Edit"] = {};
+    // Room for longer names, which a shorter buffer would cut down to "Edit".
+    char name[32] = {};
     return GetClassName(window, name, sizeof name) && lstrcmpi(name, WC_EDIT) == 0;
 }
 
