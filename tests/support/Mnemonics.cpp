@@ -70,17 +70,21 @@ bool UnderlinesItsLetter(HFONT font, const std::string& label)
     const std::vector<bool> through = canvas.Draw(plain.substr(0, letter + 1), DT_NOPREFIX);
     const std::vector<bool> text = canvas.Draw(plain, DT_NOPREFIX);
     const std::vector<bool> underlined = canvas.Draw(label);
-    const auto leftmost = [](const std::vector<bool>& more, const std::vector<bool>& less) {
-        int left = kCanvasSize.cx;
+    // The columns of the pixels that one drawing has and the other lacks.
+    const auto span = [](const std::vector<bool>& more, const std::vector<bool>& less) {
+        std::pair<int, int> columns(kCanvasSize.cx, -1);
         for (std::size_t pixel = 0; pixel < more.size(); ++pixel) {
-            if (more[pixel] && !less[pixel])
-                left = std::min(left, static_cast<int>(pixel % kCanvasSize.cx));
+            if (more[pixel] && !less[pixel]) {
+                columns.first = std::min(columns.first, static_cast<int>(pixel % kCanvasSize.cx));
+                columns.second = std::max(columns.second, static_cast<int>(pixel % kCanvasSize.cx));
+            }
         }
-        return left;
+        return columns;
     };
-    // A glyph's ink may begin a pixel or two after the place where the underline begins.
-    const int gap = leftmost(through, before) - leftmost(underlined, text);
-    return gap >= -1 && gap <= 2;
+    // A glyph's ink may begin and end a pixel inside the cell that the underline spans.
+    const auto [inkLeft, inkRight] = span(through, before);
+    const auto [lineLeft, lineRight] = span(underlined, text);
+    return std::abs(inkLeft - lineLeft) <= 1 && lineRight - inkRight <= 1;
 }
 
 INT_PTR CALLBACK IgnoreMessages(HWND, UINT, WPARAM, LPARAM)
