@@ -9,6 +9,10 @@ constexpr CSize kSwatchInset(6, 5);
 constexpr int kFocusInset = 3;
 constexpr int kPointsPerInch = 72;
 
+/// A pane in a cell of the grid still shows a few lines at 72 points, the end of the font dialog's own list, and none
+/// at 1000; below 6 points the letters cannot be told apart.
+constexpr FontSizeRange kPanelFontSizes{6, 72};
+
 } // namespace
 
 void CColorCellButton::SetColor(COLORREF color)
@@ -111,7 +115,7 @@ void CColorPage::OnItemChosen()
 
 void CColorPage::OnColorCell()
 {
-    m_popup.OpenBelow(m_cell);
+    m_popup.OpenBelow(m_cell, m_colors.*InfoOf(m_item).setting);
 }
 
 void CColorPage::OnDefaults()
@@ -124,7 +128,7 @@ void CColorPage::OnDefaults()
 
 void CColorPage::OnFont()
 {
-    if (const auto choice = PromptFont(*this, m_font)) {
+    if (const auto choice = PromptFont(*this, m_font, CF_SCREENFONTS | CF_EFFECTS, 0, kPanelFontSizes)) {
         m_font = choice->font;
         m_preview.Arrange();
         ShowFontName();

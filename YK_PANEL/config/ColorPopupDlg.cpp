@@ -21,6 +21,26 @@ constexpr int kSeparatorMargin = 3;
 
 constexpr COLORREF kBlack = RGB(0, 0, 0);
 constexpr COLORREF kWhite = RGB(255, 255, 255);
+/// The framed cell's black frame, and inside it a white one, so that it stands out from any colour around or in it.
+constexpr int kFrameWidth = 2;
+
+/// The cell of a colour: a palette index as the cells give, or the same colour given as red, green and blue.
+std::optional<int> CellOfColor(COLORREF color)
+{
+    constexpr COLORREF kPaletteIndex = PALETTEINDEX(0);
+    if ((color & 0xFF'00'00'00) == kPaletteIndex) {
+        const int index = static_cast<int>(color & 0xFF'FF);
+        return index < kCellCount ? std::optional(index) : std::nullopt;
+    }
+    PALETTEENTRY entries[kCellCount] = {};
+    const auto palette = static_cast<HPALETTE>(GetStockObject(DEFAULT_PALETTE));
+    const int count = static_cast<int>(GetPaletteEntries(palette, 0, kCellCount, entries));
+    for (int index = 0; index < count; ++index) {
+        if (RGB(entries[index].peRed, entries[index].peGreen, entries[index].peBlue) == color)
+            return index;
+    }
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -41,10 +61,10 @@ const MessageMap& CColorPopupDlg::GetMessageMap() const
     return map;
 }
 
-void CColorPopupDlg::OpenBelow(WindowRef anchor)
+void CColorPopupDlg::OpenBelow(WindowRef anchor, COLORREF current)
 {
     DestroyWindow();
-    m_hovered.reset();
+    m_hovered = CellOfColor(current);
     GetCursorPos(&m_pointer);
     if (!Create(anchor.GetTopLevel()))
         return;
@@ -57,6 +77,8 @@ void CColorPopupDlg::OpenBelow(WindowRef anchor)
                         fitsBelow ? button.bottom : button.top - size.cy);
     MoveWindow(CRect(origin, size));
     ShowWindow(SW_SHOW);
+    // The keys start from the current colour, whose cell therefore holds the focus.
+    PlaceFocus();
 }
 
 /// Takes the size of the cells from the template's width, and answers the size that the window then needs.
@@ -102,10 +124,13 @@ void CColorPopupDlg::DrawCell(const CDC& dc, int index) const
 {
     CRect cell = GetCellRect(index);
     if (index == m_hovered) {
-        for (const COLORREF frame : {kWhite, kBlack}) {
-            dc.FrameRect(cell, CBrush(frame));
+        const CBrush black(kBlack);
+        for (int line = 0; line < kFrameWidth; ++line) {
+            dc.FrameRect(cell, black);
             cell.DeflateRect(1, 1);
         }
+        dc.FrameRect(cell, CBrush(kWhite));
+        cell.DeflateRect(1, 1);
     } else {
         dc.DrawEdge(cell, EDGE_SUNKEN, BF_RECT);
         cell.DeflateRect(kCellEdge, kCellEdge);

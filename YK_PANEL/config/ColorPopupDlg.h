@@ -11,7 +11,8 @@ class CColorPopupDlg : public CDialog {
 public:
     explicit CColorPopupDlg(std::function<void(COLORREF)> onChoice);
 
-    void OpenBelow(WindowRef anchor);
+    /// Opens with the cell of `current` framed, if it is one of the twenty.
+    void OpenBelow(WindowRef anchor, COLORREF current);
 
 protected:
     const MessageMap& GetMessageMap() const override;

@@ -104,10 +104,12 @@ void CHeaderListBox::FitColumn(int column)
     ResizeColumn(column, GetNeededWidth(column) + 2 * kHalfLine);
 }
 
-void CHeaderListBox::WidenColumnFor(int column, int textWidth)
+void CHeaderListBox::FitColumnFor(int column, int textWidth, int previousTextWidth)
 {
-    if (m_widths[column] < textWidth + 2 * kHalfLine)
-        ResizeColumn(column, textWidth + 2 * kHalfLine);
+    const int room = previousTextWidth > 0 ? std::max(0, m_widths[column] - (previousTextWidth + 2 * kHalfLine)) : 0;
+    const int width = textWidth + 2 * kHalfLine + room;
+    if (previousTextWidth > 0 ? width != m_widths[column] : width > m_widths[column])
+        ResizeColumn(column, width);
 }
 
 void CHeaderListBox::ApplyWidths()

@@ -42,8 +42,9 @@ protected:
 
     bool Create(DWORD style, HWND parent, UINT id);
     void AddColumn(UINT titleId, int width);
-    /// Widens a column that is too narrow for a text of `textWidth`; a wider one keeps its width.
-    void WidenColumnFor(int column, int textWidth);
+    /// Fits a column to texts of `textWidth`. When they were `previousTextWidth` wide (in another font), the column
+    /// keeps the room that it had beyond them, and so narrows as well as widens; else only one too narrow changes.
+    void FitColumnFor(int column, int textWidth, int previousTextWidth = 0);
     /// The part of an item's rectangle that lies between the lines on either side of a column.
     CRect GetCellRect(const CRect& item, int column) const;
 

@@ -7,6 +7,7 @@
 #include "listing/PanelListing.h"
 #include "listing/PanelState.h"
 
+#include <array>
 #include <optional>
 
 /// The list inside a file panel and inside the found-files and selection panes. Its items are the rows of its listing.
@@ -94,7 +95,7 @@ protected:
 private:
     // PanelListBox.cpp
     void SetupColumns();
-    void WidenColumnsForFont(const CDC& dc);
+    void FitColumnsToFont(const CDC& dc);
     void LoadSettings();
     bool StartIn(const CString& path);
     void SavePlace();
@@ -162,6 +163,8 @@ private:
     /// The name on which the next fill puts the cursor; empty to leave it on the name that it has.
     CString m_focusName;
     bool m_drawItems = true;
+    /// The width of each column's widest text in the view's font, as the columns were last fitted to it; 0 before.
+    std::array<int, kPanelColumnCount> m_fontTextWidths{};
 
     /// Where the left button went down on an item, while that may still become a drag.
     std::optional<CPoint> m_dragOrigin;

@@ -11,6 +11,7 @@
 #include "util/NumberText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -60,12 +61,13 @@ void CPanelListBox::ApplyViewFont()
     const ScopedSelection font = dc.Select(m_view.GetViewFont());
     SetFont(m_view.GetViewFont());
     SetItemHeight(0, dc.GetTextMetrics().tmHeight);
-    WidenColumnsForFont(dc);
+    FitColumnsToFont(dc);
     Invalidate();
 }
 
-/// The stored widths may be those of a smaller font, which would cut off a time's minutes.
-void CPanelListBox::WidenColumnsForFont(const CDC& dc)
+/// The stored widths may be those of a smaller font, which would cut off a time's minutes; after a change of font the
+/// columns follow it both ways.
+void CPanelListBox::FitColumnsToFont(const CDC& dc)
 {
     if (m_kind != ID_PANEL_FILEPANEL)
         return;
@@ -78,9 +80,13 @@ void CPanelListBox::WidenColumnsForFont(const CDC& dc)
     // A size has its blank; a longer one than this is written in units. The other texts keep off both lines.
     const std::vector<CString> sizes = {LoadText(IDS_LABEL_DIRECTORY), LoadText(IDS_LABEL_PARENT),
                                         CByteString(999'999'999, 0) + ' '};
-    WidenColumnFor(kSizeColumn, kTextInset + widest(sizes));
-    WidenColumnFor(kTimeColumn, 2 * kTextInset + widest(WidestDateTexts()));
-    WidenColumnFor(kAttributesColumn, 2 * kTextInset + widest({AttributeLetters(~DWORD{0})}));
+    const std::pair<PanelColumn, int> needs[] = {
+        {kSizeColumn, kTextInset + widest(sizes)},
+        {kTimeColumn, 2 * kTextInset + widest(WidestDateTexts())},
+        {kAttributesColumn, 2 * kTextInset + widest({AttributeLetters(~DWORD{0})})},
+    };
+    for (const auto& [column, textWidth] : needs)
+        FitColumnFor(column, textWidth, std::exchange(m_fontTextWidths[column], textWidth));
 }
 
 void CPanelListBox::RedrawItem(int index) const

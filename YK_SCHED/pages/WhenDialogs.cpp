@@ -26,9 +26,6 @@ constexpr FlagBox kBootBoxes[] = {{IDC_AT_STARTUP, TaskFlag::AtStartup},
                                   {IDC_AT_END_OF_SESSION, TaskFlag::AtEndOfSession},
                                   {IDC_CONTINUALLY, TaskFlag::Continual}};
 
-/// The character that Ctrl+A types.
-constexpr UINT kSelectAllCharacter = 1;
-
 SchedTime FindStartTime(const CSchedTask& task, SchedTime opened)
 {
     return std::max(task.GetSets().NextOccurrence(opened), opened);
@@ -53,20 +50,6 @@ void CTimeEdit::ShowTime(SchedTime time) const
 {
     const WallTime wall = ToWallTime(time);
     SetWindowText(ClockFormat::OfUser().Format({wall.hour, wall.minute}));
-}
-
-const MessageMap& CTimeEdit::GetMessageMap() const
-{
-    static const MessageMap map = MessageMapFor<CTimeEdit>(CEdit::GetMessageMap()).On<WM_CHAR>(&CTimeEdit::OnChar);
-    return map;
-}
-
-void CTimeEdit::OnChar(UINT character)
-{
-    if (character == kSelectAllCharacter)
-        SetSel(0, -1);
-    else
-        Default();
 }
 
 bool CTimeEdit::ParseTime(CSchedSets& sets) const

@@ -4,7 +4,7 @@
 #include "model/SchedTask.h"
 #include "views/CalendarGrid.h"
 
-/// The edit box for a time of day. Ctrl+A selects its text.
+/// The edit box for a time of day.
 class CTimeEdit : public CEdit {
 public:
     void ShowTime(SchedTime time) const;
@@ -12,12 +12,6 @@ public:
     bool ParseTime(CSchedSets& sets) const;
     /// Whether the text is a time.
     bool Validate() const;
-
-protected:
-    const MessageMap& GetMessageMap() const override;
-
-private:
-    void OnChar(UINT character);
 };
 
 /// A child dialog of the When page, which shows a schedule in the terms of one kind. Enter and Escape are the sheet's.

@@ -84,14 +84,17 @@ std::optional<CString> PromptSaveFile(const FilePrompt& prompt)
     return PromptFile(prompt, ::GetSaveFileName, OFN_OVERWRITEPROMPT);
 }
 
-std::optional<FontChoice> PromptFont(HWND owner, const LOGFONT& font, DWORD flags, COLORREF color)
+std::optional<FontChoice> PromptFont(HWND owner, const LOGFONT& font, DWORD flags, COLORREF color,
+                                     std::optional<FontSizeRange> sizes)
 {
     LOGFONT chosen = font;
     CHOOSEFONT request{.lStructSize = sizeof request,
                        .hwndOwner = AfxGetDialogOwner(owner),
                        .lpLogFont = &chosen,
-                       .Flags = flags | CF_INITTOLOGFONTSTRUCT,
-                       .rgbColors = color};
+                       .Flags = flags | CF_INITTOLOGFONTSTRUCT | (sizes ? CF_LIMITSIZE : 0),
+                       .rgbColors = color,
+                       .nSizeMin = sizes ? sizes->smallest : 0,
+                       .nSizeMax = sizes ? sizes->largest : 0};
     if (!Confirmed(::ChooseFont(&request)))
         return std::nullopt;
     return FontChoice{chosen, request.rgbColors, request.iPointSize, request.Flags};

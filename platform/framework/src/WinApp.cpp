@@ -14,6 +14,21 @@ namespace {
 
 CWinApp* theApp = nullptr;
 
+/// Ctrl+A alone, which the system's edit controls leave unhandled.
+bool IsSelectAllKey(const MSG& message)
+{
+    return message.message == WM_KEYDOWN && message.wParam == 'A' && IsKeyHeld(VK_CONTROL) && !IsKeyHeld(VK_SHIFT) &&
+           !IsKeyHeld(VK_MENU);
+}
+
+/// An edit control of its own or the edit part of a combo box; not a rich edit, which has its own Select All.
+bool IsEditField(HWND window)
+{
+    // Room for longer names, which a shorter buffer would cut down to "Edit".
+    char name[32] = {};
+    return GetClassName(window, name, sizeof name) && lstrcmpi(name, WC_EDIT) == 0;
+}
+
 /// Breaks the long paths of a message box's text, which would make it wider than the screen.
 template <class Char>
 std::basic_string<Char> FitToScreen(std::basic_string_view<Char> text)
@@ -160,6 +175,11 @@ bool CWinApp::PreTranslateMessage(MSG& message)
     for (HWND window = message.hwnd; window; window = window == topLevel ? nullptr : GetParent(window)) {
         if (CWnd* object = CWnd::FromHandle(window); object && offerTo(*object))
             return true;
+        // Once the field itself has declined the key, and before a dialog or a frame turns it into a command.
+        if (window == message.hwnd && IsSelectAllKey(message) && IsEditField(window)) {
+            ::SendMessage(window, EM_SETSEL, 0, -1);
+            return true;
+        }
     }
     return false;
 }

@@ -2,6 +2,8 @@
 #include "resources/ConfigIds.h"
 #include "support/PanelsTest.h"
 
+#include <dlgs.h>
+
 namespace {
 
 enum Page { kGeneral, kScreen, kColor };
@@ -117,6 +119,46 @@ TEST_F(Configuration, DefaultsKeepTheFontWhichReachesHiddenPanesToo)
     EXPECT_EQ(settings.colors.commandLineText, RGB(255, 255, 255));
     EXPECT_EQ(settings.colors.background, RGB(1, 2, 3));
     EXPECT_GT(List(kRightColumn).GetItemHeight(), itemHeight);
+}
+
+TEST_F(Configuration, RefusesAPanelFontTooLargeForAnyPanel)
+{
+    Configure(kColor, [](Window sheet) {
+        ExpectDialog("Font", [](Window font) {
+            const Window size = FindWindowEx(font.Item(cmb3), nullptr, WC_EDIT, nullptr);
+            const auto typeAfterClick = [&](const char* keys) {
+                ClickAt(size, {CRect(size.Rect()).Width() / 2, CRect(size.Rect()).Height() / 2});
+                PressKeys(keys);
+            };
+            // A size typed after the one that the box shows, with the caret left behind it by a click.
+            typeAfterClick("End 2 4");
+            ASSERT_EQ(size.Text(), "1024");
+            ExpectMessageBox(" and 72 points.");
+            font.Item(IDOK).Click();
+            ASSERT_TRUE(font.IsVisible());
+            typeAfterClick("End Backspace Backspace Backspace Backspace 2 4");
+            font.Item(IDOK).Click();
+        });
+        sheet.Item(IDC_CHOOSE_PANEL_FONT).Click();
+        EXPECT_THAT(sheet.Item(IDC_PANEL_FONT_NAME).Text(), testing::EndsWith(", 24 point"));
+    });
+    EXPECT_EQ(AfxGetRegistry()->fonts.panel.lfHeight, -MulDiv(24, 96, 72));
+}
+
+TEST_F(Configuration, TheColourPopupStartsOnTheCurrentColour)
+{
+    // The cells run down the columns of the system palette: cyan is the fourth of the last column, magenta above it.
+    constexpr COLORREF kCyan = PALETTEINDEX(18);
+    constexpr COLORREF kMagenta = PALETTEINDEX(17);
+    AfxGetRegistry()->colors.normalText = kCyan;
+    Configure(kColor, [](Window sheet) {
+        sheet.Item(IDC_COLOR_CELL).Click();
+        const Window popup = FocusedWindow();
+        ASSERT_TRUE(popup.Item(IDC_OTHER_COLORS).IsVisible());
+        PressKeys("Up Enter");
+        EXPECT_FALSE(popup.Exists());
+    });
+    EXPECT_EQ(AfxGetRegistry()->colors.normalText, kMagenta);
 }
 
 } // namespace

@@ -59,11 +59,14 @@ protected:
     }
 };
 
-TEST_F(PanelFont, ALargerFontWidensTheColumnsThatNoLongerFitTheirTexts)
+TEST_F(PanelFont, TheColumnsFollowTheFontBothWays)
 {
     Run(ID_LEFT_FULL);
+    SetPanelFont(8);
     const int nameWidth = List().GetColumnWidth(kNameColumn);
+    const int sizeWidth = List().GetColumnWidth(kSizeColumn);
     const int timeWidth = List().GetColumnWidth(kTimeColumn);
+    const int attributesWidth = List().GetColumnWidth(kAttributesColumn);
     SetPanelFont(14);
     Show(kLeftColumn);
     Screenshot("panel-font-14-full", Frame().GetSafeHwnd());
@@ -77,10 +80,12 @@ TEST_F(PanelFont, ALargerFontWidensTheColumnsThatNoLongerFitTheirTexts)
     EXPECT_GE(List().GetColumnWidth(kAttributesColumn), WidthIn(dc, {"RHSA"}) + 8);
     EXPECT_EQ(List().GetColumnWidth(kNameColumn), nameWidth);
 
-    // Back at a smaller font, the columns keep their widths.
-    const int wider = List().GetColumnWidth(kTimeColumn);
+    // Back at the smaller font, the columns narrow again to the widths that they had, room to spare included.
+    SetPanelFont(24);
     SetPanelFont(8);
-    EXPECT_EQ(List().GetColumnWidth(kTimeColumn), wider);
+    EXPECT_EQ(List().GetColumnWidth(kSizeColumn), sizeWidth);
+    EXPECT_EQ(List().GetColumnWidth(kTimeColumn), timeWidth);
+    EXPECT_EQ(List().GetColumnWidth(kAttributesColumn), attributesWidth);
 
     // Beside a directory whose path is too long for it at this font, an information pane ends that line in dots, inside
     // its frame.

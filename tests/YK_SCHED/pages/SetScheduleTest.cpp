@@ -1,6 +1,7 @@
 #include "../SchedAppTest.h"
 
 #include "res/PageIds.h"
+#include "support/Mnemonics.h"
 #include "support/Screenshot.h"
 
 #include <set>
@@ -153,7 +154,7 @@ TEST_F(SetSchedule, OkSaysWhatTheTaskLacks)
     EXPECT_EQ(task->GetNextLaunch(), kNever);
 }
 
-TEST_F(SetSchedule, EachPageHasEachMnemonicOnceAndTheTimeIsSelectedByCtrlA)
+TEST_F(SetSchedule, EachPageHasEachMnemonicOnce)
 {
     const TaskPtr task = AddMessage("a");
     task->SetKind(TaskKind::Program);
@@ -180,16 +181,53 @@ TEST_F(SetSchedule, EachPageHasEachMnemonicOnceAndTheTimeIsSelectedByCtrlA)
             PressKeys("Ctrl+Tab");
             checkMnemonics(sheet, page);
         }
-
-        PressKeys("Ctrl+Tab Ctrl+Tab");
-        sheet.Item(IDC_KIND_DAILY).SetChecked();
-        const Window time = sheet.Item(IDC_DAILY_TIME);
-        PressKeys("Alt+I End Ctrl+A");
-        TypeText("7:05 pm");
-        EXPECT_EQ(time.Text(), "7:05 pm");
-        Screenshot("sched-when-daily", sheet);
         PressKeys("Esc");
     });
+}
+
+TEST_F(SetSchedule, CtrlAInAFieldSelectsAllOfIt)
+{
+    const struct {
+        Page page;
+        const char* keys; ///< that reach the field
+        int field;
+    } cases[] = {
+        {kWhat, "Alt+L", IDC_COMMAND_LINE},
+        {kWhen, "Alt+D Alt+I", IDC_DAILY_TIME},
+        {kSounds, "Alt+L", IDC_LAUNCH_SOUND},
+    };
+    const TaskPtr task = AddMessage("a");
+    task->SetKind(TaskKind::Program);
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.field);
+        Edit(task, each.page, [&](Window sheet) {
+            PressKeys(each.keys);
+            const Window field = sheet.Item(each.field);
+            ASSERT_TRUE(field.HasFocus());
+            TypeText("D:\\nope");
+            PressKeys("Ctrl+A");
+            TypeText("D:\\R");
+            EXPECT_EQ(field.Text(), "D:\\R");
+            Screenshot("sched-ctrl-a-" + std::to_string(each.field), sheet);
+            PressKeys("Esc");
+        });
+    }
+
+    // A message's several lines are one field too.
+    const TaskPtr message = AddMessage("first");
+    Edit(message, kWhat, [](Window sheet) {
+        PressKeys("End Enter");
+        TypeText("second");
+        PressKeys("Ctrl+A");
+        TypeText("only");
+        EXPECT_EQ(sheet.Item(IDC_TASK_TEXT).Text(), "only");
+        PressKeys("Esc");
+    });
+}
+
+TEST(SchedDialogs, EveryUnderlineLiesUnderItsLetter)
+{
+    EXPECT_THAT(MisplacedUnderlines(GetModuleHandle(nullptr)), testing::IsEmpty());
 }
 
 TEST_F(SetSchedule, AMessageHasLinesAndEscapeCancels)

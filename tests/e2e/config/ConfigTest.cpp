@@ -79,7 +79,9 @@ protected:
             EXPECT_TRUE(showsFocusFrame());
             PressKeys("Down");
             EXPECT_SOON(FocusedWindow() == popup);
-            EXPECT_SOON_EQ(ColorAt(popup, {cell / 2, 1}), RGB(255, 255, 255));
+            // Black around white: the frame shows on the black cell as on the grey around it.
+            EXPECT_SOON_EQ(ColorAt(popup, {cell / 2, 1}), RGB(0, 0, 0));
+            EXPECT_EQ(ColorAt(popup, {cell / 2, 3}), RGB(255, 255, 255));
             EXPECT_FALSE(showsFocusFrame());
             PressKeys("Down");
             Screenshot("ColorPopupByKeys", popup);

@@ -37,8 +37,15 @@ struct FontChoice {
     DWORD flags;
 };
 
+/// The sizes, in points, that the font dialog accepts; it says so of any other, and stays open.
+struct FontSizeRange {
+    int smallest;
+    int largest;
+};
+
 FRAMEWORK_API std::optional<FontChoice> PromptFont(HWND owner, const LOGFONT& font,
-                                                   DWORD flags = CF_SCREENFONTS | CF_EFFECTS, COLORREF color = 0);
+                                                   DWORD flags = CF_SCREENFONTS | CF_EFFECTS, COLORREF color = 0,
+                                                   std::optional<FontSizeRange> sizes = std::nullopt);
 FRAMEWORK_API std::optional<COLORREF> PromptColor(HWND owner, COLORREF color, DWORD flags = 0);
 
 /// The modeless Find or Replace dialog. Its owner gets `NotifyMessage()` for each button and asks this object what is

@@ -95,6 +95,16 @@ TEST_F(OperationDlg, CopiesWhatTheChosenFilterAcceptsAndRemembersItsFields)
     });
 }
 
+TEST_F(OperationDlg, CtrlAInTheDestinationSelectsAllOfIt)
+{
+    Operate(ID_FILES_COPY, "a.txt", "Copy", [](Window dialog) {
+        PressKeys("Alt+T End Ctrl+A");
+        TypeText("D:\\R");
+        EXPECT_EQ(dialog.Item(IDC_DESTINATION).Text(), "D:\\R");
+        dialog.Close();
+    });
+}
+
 TEST_F(OperationDlg, StaysUsableAfterARefusedDestinationAndRenamesBesideThePanel)
 {
     Operate(ID_FILES_MOVE, "dir", "Move", [](Window dialog) {
