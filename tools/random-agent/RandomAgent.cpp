@@ -299,10 +299,17 @@ int main(int argc, char** argv)
             ++starts;
         }
         DWORD_PTR answer = 0;
-        if (!SendMessageTimeout(program.main, WM_NULL, 0, 0, SMTO_NORMAL, kHangPatienceMs, &answer) &&
-            WaitForSingleObject(program.process.hProcess, 0) == WAIT_TIMEOUT) {
-            std::fprintf(stderr, "hang: no answer for %u ms after %d actions\n", kHangPatienceMs, action);
-            return kExitHung;
+        if (!SendMessageTimeout(program.main, WM_NULL, 0, 0, SMTO_NORMAL, kHangPatienceMs, &answer)) {
+            // A program that has closed its window is on its way out.
+            if (!IsWindow(program.main) &&
+                WaitForSingleObject(program.process.hProcess, kHangPatienceMs) == WAIT_OBJECT_0) {
+                --action;
+                continue;
+            }
+            if (WaitForSingleObject(program.process.hProcess, 0) == WAIT_TIMEOUT) {
+                std::fprintf(stderr, "hang: no answer for %u ms after %d actions\n", kHangPatienceMs, action);
+                return kExitHung;
+            }
         }
         EnumWindows(CloseForeignWindow, program.process.dwProcessId);
 
