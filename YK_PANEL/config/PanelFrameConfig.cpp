@@ -26,15 +26,21 @@ void RenewPaneFonts(const CPaneGrid& grid)
 
 void CYkFrame::OnConfiguration()
 {
+    const HWND window = m_hWnd;
     if (CConfigurationSheetDlg(IDS_CONFIGURATION, *this).DoModal() != IDOK)
         return;
-    RenewPaneFonts(GetMainFrame()->GetGrid());
-    if (CYKView* view = GetPanelView()) {
+    // This pane may have closed while the sheet ran; the main window has not.
+    CYKMainWnd* main = GetYKMainWnd();
+    if (!main)
+        return;
+    RenewPaneFonts(main->GetGrid());
+    auto* frame = FromHandle<CYkFrame>(window);
+    if (CYKView* view = frame ? frame->GetPanelView() : main->GetActivePanelView()) {
         view->Refresh(false);
         if (CYKView* neighbour = view->GetNextView())
             neighbour->Refresh(false);
     }
-    GetMainFrame()->RedrawWindow(RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    main->RedrawWindow(RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
 }
 
 void CYkFrame::OnUserMenu()

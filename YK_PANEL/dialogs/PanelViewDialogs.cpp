@@ -15,7 +15,10 @@ void CYkPanelView::OnChangeDrive()
 {
     const CYKPaneInfo* cell = GetPaneFrame()->GetPaneInfo();
     const auto column = cell ? std::optional(cell->GetColumn()) : std::nullopt;
+    const HWND window = m_hWnd;
     const int answer = CChangeDriveDlg(*this, column, GetPanelPath()).DoModal();
-    if (answer >= 'A' && answer <= 'Z')
-        ChangeDrive(static_cast<char>(answer));
+    // The pane may have closed while the dialog ran.
+    auto* view = FromHandle<CYkPanelView>(window);
+    if (view && answer >= 'A' && answer <= 'Z')
+        view->ChangeDrive(static_cast<char>(answer));
 }

@@ -5,12 +5,19 @@
 
 void CYkPanelView::OnFilter()
 {
-    CFilterDlg dialog(*this, CFilterDlg::Mode::Filters, CFilterDlg::kUnnamed, &m_list.GetFilter());
-    if (dialog.DoModal() == IDOK) {
+    // A copy and a handle: the pane may have closed by the time the dialog ends.
+    const CFilter current = m_list.GetFilter();
+    const HWND window = m_hWnd;
+    CFilterDlg dialog(*this, CFilterDlg::Mode::Filters, CFilterDlg::kUnnamed, &current);
+    const bool confirmed = dialog.DoModal() == IDOK;
+    auto* view = FromHandle<CYkPanelView>(window);
+    if (!view)
+        return;
+    if (confirmed) {
         const bool on = dialog.GetIndex() != CFilterDlg::kNoFilter;
         if (on)
             WarnOfUnreadableDate(dialog.GetFilter());
-        m_list.SetFilter(dialog.GetFilter(), on);
+        view->m_list.SetFilter(dialog.GetFilter(), on);
     } else
-        m_list.Refresh(false);
+        view->m_list.Refresh(false);
 }

@@ -65,12 +65,12 @@ void DDX_RegistryCheck(CDataExchange& exchange, UINT id, bool& value)
 }
 
 COperationDlg::COperationDlg(UINT templateId, CYKView& view, bool typedSource)
-    : CYKDialog(templateId, view), m_view(view), m_typedSource(typedSource)
+    : CYKDialog(templateId, view), m_view(view), m_viewWindow(view), m_typedSource(typedSource)
 {
 }
 
 COperationDlg::COperationDlg(UINT templateId, CYKView& view, COperationArray givenList)
-    : CYKDialog(templateId, view), m_view(view), m_sources(std::move(givenList))
+    : CYKDialog(templateId, view), m_view(view), m_viewWindow(view), m_sources(std::move(givenList))
 {
 }
 
@@ -96,11 +96,14 @@ void COperationDlg::Run()
     DoModal();
     m_sources.RemoveAll();
 
+    CYKView* view = FromHandle<CYKView>(m_viewWindow);
+    if (!view)
+        return;
     if (markedCursor)
-        m_view.AddObjectUnderCursorToSelectedList();
+        view->AddObjectUnderCursorToSelectedList();
     if (m_processed) {
-        m_view.UpdatePanel();
-        if (CYKView* neighbour = m_view.GetNextView())
+        view->UpdatePanel();
+        if (CYKView* neighbour = view->GetNextView())
             neighbour->UpdatePanel();
     }
 }

@@ -17,7 +17,8 @@ void DDX_RegistryCheck(CDataExchange& exchange, UINT id, bool& value);
 /// part of the user in a running operation. A dialog opens in a short form, and grows when its operation starts.
 class YK_PANEL_API COperationDlg : public CYKDialog, protected COperationUser {
 public:
-    /// Shows the dialog and, if anything was done, has the pane and its neighbour read again.
+    /// Shows the dialog and, if anything was done, has the pane and its neighbour read again. The pane is looked up
+    /// again afterwards, since it may have closed while the dialog ran.
     void Run();
 
 protected:
@@ -33,6 +34,8 @@ protected:
     /// A running operation stops before its next object or chunk, and the dialog closes after it.
     void OnCancel() override;
 
+    /// The pane that the dialog was opened on. It stays while the dialog runs: the main window carries out no queued
+    /// command under a dialog, and nothing that the dialog does closes a pane.
     CYKView& View() const { return m_view; }
     bool IsTypedSource() const { return m_typedSource; }
     const COperationArray& Sources() const { return m_sources; }
@@ -86,6 +89,7 @@ private:
     void OnBrowse();
 
     CYKView& m_view;
+    HWND m_viewWindow;
     bool m_typedSource = false;
     COperationArray m_sources;
     CString m_proposal;

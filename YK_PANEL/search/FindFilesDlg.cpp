@@ -41,7 +41,7 @@ CFindFilesDlg::CFindFilesDlg(CYKView* owner)
                         IDC_FIND_WITH_SUBFOLDERS, IDC_FIND_WITHOUT_SUBFOLDERS, IDC_FIND_TEXT_ONLY, IDC_FIND_DUPLICATES},
            .stretched = {IDC_FIND_PATTERNS, IDC_FIND_FILTER, IDC_SEARCH_LOCATION, IDC_FIND_WHERE_GROUP},
            .rightAligned = {IDC_BROWSE}}),
-      m_owner(owner)
+      m_owner(owner ? owner->GetSafeHwnd() : nullptr)
 {
 }
 
@@ -130,7 +130,8 @@ void CFindFilesDlg::OnGoToFile()
     const CFoundFileRecord* file = m_list.GetRecord(m_list.GetFirstSelected());
     if (!file)
         return;
-    if (CYKView* panel = IsFilePanelView(m_owner) ? m_owner : OpenFilePanel())
+    auto* owner = FromHandle<CYKView>(m_owner);
+    if (CYKView* panel = IsFilePanelView(owner) ? owner : OpenFilePanel())
         panel->GoToItem(file->folder + '\\', file->name);
     OnCancel();
 }

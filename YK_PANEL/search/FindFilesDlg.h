@@ -29,7 +29,8 @@ private:
     void OnBrowse();
     void OnGoToFile();
 
-    CYKView* m_owner;
+    // A handle, since the pane may close while the dialog runs.
+    HWND m_owner;
     CHistoryCombo m_patternCombo;
     CFilterCombo m_filterCombo;
     CPictureButton m_browse;

@@ -7,6 +7,9 @@ void CYkPanelView::OnGoToDirectory()
 {
     if (!m_list.IsFilePanel() || !m_list.GetPanelNode())
         return;
-    if (const auto directory = CTreeGotoDlg(m_list.GetPanelPath(), *this).Ask())
-        m_list.GoToItem(*directory, "..");
+    const HWND window = m_hWnd;
+    const auto directory = CTreeGotoDlg(m_list.GetPanelPath(), *this).Ask();
+    // The pane may have closed while the dialog ran.
+    if (auto* view = FromHandle<CYkPanelView>(window); view && directory)
+        view->m_list.GoToItem(*directory, "..");
 }

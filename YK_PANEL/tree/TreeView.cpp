@@ -144,9 +144,12 @@ void CYKTreeView::OnSelectionChanged()
 
 void CYKTreeView::OnGoToDirectory()
 {
-    if (const auto directory = CTreeGotoDlg(CurrentDirectory(), *this).Ask()) {
-        m_tree.SelectPath(*directory);
-        OnSelectionChanged();
+    const HWND window = m_hWnd;
+    const auto directory = CTreeGotoDlg(CurrentDirectory(), *this).Ask();
+    // The pane may have closed while the dialog ran.
+    if (auto* view = FromHandle<CYKTreeView>(window); view && directory) {
+        view->m_tree.SelectPath(*directory);
+        view->OnSelectionChanged();
     }
 }
 

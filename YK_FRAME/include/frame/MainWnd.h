@@ -113,6 +113,8 @@ private:
     void OnEndSession(bool ending);
     void StoreActiveColumn() const;
     void OnDestroy();
+    void OnRefusedCommand(HWND target, UINT id) override;
+    void OnEnable(bool enabled);
 
     // MainWndBars.cpp
     bool CreateBars();
@@ -201,6 +203,8 @@ private:
     // Handles, since a pane may go before its turn comes.
     HWND m_activateAfterLayout = nullptr;
     std::vector<HWND> m_closeQueue;
+    // The windows that were to reread while a dialog was open.
+    std::vector<HWND> m_heldRereads;
 
     CUnknownObject* m_object = nullptr;
     // What each of the three toggles puts back.

@@ -8,7 +8,10 @@
 #include "frame/ButtonBar.h"
 #include "grid/ClientWnd.h"
 #include "obj/HostApp.h"
+#include "resources/Commands.h"
 #include "resources/FrameIds.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -53,9 +56,11 @@ bool CYKMainWnd::CreateClient()
 
 int CYKMainWnd::OnCreate(CREATESTRUCT& creation)
 {
-    return CMDIFrameWnd::OnCreate(creation) != kCreateFailed && CreateBars() && SetTimer(kTimerId, kTimerInterval)
-               ? 0
-               : kCreateFailed;
+    if (CMDIFrameWnd::OnCreate(creation) == kCreateFailed || !CreateBars() || !SetTimer(kTimerId, kTimerInterval))
+        return kCreateFailed;
+    // A pane that a command replaced under a dialog would be gone when the dialog's handler goes on.
+    RefuseQueuedCommandsWhileDisabled();
+    return 0;
 }
 
 void CYKMainWnd::InitialActivate()
@@ -109,6 +114,23 @@ void CYKMainWnd::OnTimer()
     m_statusBar.UpdateClock();
     SetButtonBar();
     RereadAfterEndedCommands();
+}
+
+/// The cable link asks for a reread when it closes, and may do so under any dialog; a pane that shows the other PC
+/// would go on listing what it can no longer reach.
+void CYKMainWnd::OnRefusedCommand(HWND target, UINT id)
+{
+    if (id == ID_PANEL_REREAD && std::ranges::find(m_heldRereads, target) == m_heldRereads.end())
+        m_heldRereads.push_back(target);
+}
+
+void CYKMainWnd::OnEnable(bool enabled)
+{
+    Default();
+    if (!enabled)
+        return;
+    for (const HWND target : std::exchange(m_heldRereads, {}))
+        WindowRef(target).PostCommand(ID_PANEL_REREAD);
 }
 
 void CYKMainWnd::OnClose()

@@ -18,7 +18,8 @@ const MessageMap& CYKMainWnd::GetMessageMap() const
             .On<WM_TIMER>(&Self::OnTimer)
             .On<WM_CLOSE>(&Self::OnClose)
             .On<WM_ENDSESSION>(&Self::OnEndSession)
-            .On<WM_DESTROY>(&Self::OnDestroy);
+            .On<WM_DESTROY>(&Self::OnDestroy)
+            .On<WM_ENABLE>(&Self::OnEnable);
 
         // Bars
         for (const UINT id : {ID_VIEW_TITLE_BAR, ID_VIEW_PANE_STATUS_BAR, ID_VIEW_TAB_BAR, ID_VIEW_MAIN_STATUS_BAR,

@@ -83,6 +83,19 @@ TEST_F(Configuration, WritesOnlyThoseScreenSaverSettingsThatWereChanged)
     EXPECT_TRUE(ToLower(SaverFile()).StartsWith("c:\\windows\\system32\\long~")) << SaverFile().Str();
 }
 
+TEST_F(Configuration, ACommandPostedWhileItIsOpenLeavesThePanesAlone)
+{
+    const PaneKind kind = Main().GetPaneInfo(kLeftColumn, kTopRow)->GetIDKind();
+    const CYkFrame* frame = &Frame();
+    Configure(kGeneral, [](Window) {
+        Main().PostCommand(ID_LEFT_INFO);
+        PumpMessages();
+    });
+    PumpMessages();
+    EXPECT_EQ(Main().GetPaneInfo(kLeftColumn, kTopRow)->GetIDKind(), kind);
+    EXPECT_EQ(&Frame(), frame);
+}
+
 TEST_F(Configuration, AClickOnTheSampleSelectsTheItemThatPaintsThere)
 {
     const CClientDC dc(nullptr);

@@ -26,6 +26,8 @@ public:
     /// For `ActivateFrame`: show the frame if it is hidden and restore it if it is minimised.
     static constexpr int kShowAsNeeded = -1;
 
+    ~CFrameWnd() override;
+
     /// Creates the frame, hidden, with the title, icon, menu and accelerators of a resource number (it need not have
     /// them all) and with the context's view. If that fails the object is gone.
     virtual bool LoadFrame(UINT resourceId, DWORD style = kDefaultStyle, HWND parent = nullptr,
@@ -64,10 +66,20 @@ public:
     /// False when there is a close procedure and it refuses.
     bool RunCloseProcedure() const;
 
+    /// From now on a command that reaches this window or one inside it through the message queue while the window is
+    /// disabled, as a modal dialog or a message box leaves it, is not carried out, just as its menus and accelerators
+    /// are not: whoever posted it could not know what the dialog would do to the panes meanwhile. Every loop of the
+    /// thread is covered, the system's own and a long operation's pump among them. Sent commands are not affected.
+    void RefuseQueuedCommandsWhileDisabled();
+
     bool OnCmdMsg(CommandMessage& message) override;
     bool PreTranslateMessage(MSG& message) override;
 
 protected:
+    /// A command that `RefuseQueuedCommandsWhileDisabled` kept from `target`. By default it is forgotten; a frame may
+    /// note one that must not be lost and post it again once it is enabled.
+    virtual void OnRefusedCommand(HWND target, UINT id);
+
     const MessageMap& GetMessageMap() const override;
     void PostNcDestroy() override { DeleteThis(); }
 
@@ -103,6 +115,7 @@ private:
     bool OnBarCommand(CommandMessage& message);
     bool IsMainWindow() const;
     void CloseApplication();
+    static LRESULT CALLBACK FilterRetrievedMessage(int code, WPARAM removal, LPARAM lParam);
 
     UINT m_resourceId = 0;
     CString m_title;
@@ -112,4 +125,5 @@ private:
     HWND m_activeView = nullptr;
     std::vector<HWND> m_bars;
     std::function<bool()> m_closeProcedure;
+    bool m_refusesQueuedCommands = false;
 };

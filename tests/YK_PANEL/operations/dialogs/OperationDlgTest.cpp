@@ -139,6 +139,32 @@ TEST_F(OperationDlg, CancelOrEscStopsARunningCopy)
     }
 }
 
+// Commands posted to the main window while a dialog is open are input that came too late: the panes stay as they are.
+// A reread is the exception, since the cable link asks for one when it closes; it follows once the dialog is gone.
+TEST_F(OperationDlg, StartsWithThePanesItOpenedOnWhateverWasPostedMeanwhile)
+{
+    Operate(ID_FILES_COPY, "a.txt", "Copy", [](Window dialog) {
+        for (const UINT command : {ID_LEFT_INFO, ID_RIGHT_TREE, ID_WINDOW_SWAP_PANELS, ID_FILES_DELETE})
+            Main().PostCommand(command);
+        Frame(kRightColumn).PostCommand(ID_PANEL_INFO);
+        PumpMessages();
+        dialog.Item(IDC_START_COPY).Click();
+    });
+    EXPECT_EQ(Linux("cat to/a.txt"), "a");
+    EXPECT_EQ(Path(), TestPath("from"));
+    EXPECT_EQ(Listed(kRightColumn), (Names{"..", "a.txt"}));
+
+    Operate(ID_FILES_COPY, "b.doc", "Copy", [](Window dialog) {
+        WriteTestFile("from\\seen later");
+        Main().PostCommand(ID_PANEL_REREAD);
+        PumpMessages();
+        EXPECT_THAT(Listed(), testing::Not(testing::Contains("seen later")));
+        dialog.Item(IDCANCEL).Click();
+    });
+    PumpMessages();
+    EXPECT_THAT(Listed(), testing::Contains("seen later"));
+}
+
 /// The calls of a timer that came while a large file was on its way: the part is there, the target not yet.
 unsigned g_callsWhileCopying = 0;
 
