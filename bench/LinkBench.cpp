@@ -20,7 +20,10 @@ void WriteToOtherPc(const char* name, const std::string& data)
     COpenObject output(*file->Object(), OpenMode::Create);
     for (size_t done = 0; done < data.size(); done += kChunkSize)
         ASSERT_TRUE(output.Write(data.data() + done, std::min(kChunkSize, data.size() - done)));
-    EXPECT_TRUE(output.Close());
+    // The other PC keeps a file only once it has its time, as a copy sets it when all of it is there.
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    EXPECT_TRUE(output.SetModifiedTime(now) && output.Close());
 }
 
 } // namespace

@@ -41,6 +41,19 @@ NodeRef AskForFile(PathMode mode)
     return node;
 }
 
+/// An empty file, with the time of its making: the linked PC keeps a file that it is sent only once it has its time.
+bool MakeEmptyFile(CUnknownObject& file)
+{
+    COpenObject made(file, OpenMode::Create);
+    FILETIME now;
+    GetSystemTimeAsFileTime(&now);
+    if (!made)
+        return false;
+    // Some kinds of object take no time on an open file; what counts is that the file is made.
+    made.SetModifiedTime(now);
+    return made.Close();
+}
+
 } // namespace
 
 void CYKMainWnd::OnView(UINT command)
@@ -77,7 +90,7 @@ void CYKMainWnd::OnEditByName()
 {
     const NodeRef node = AskForFile(PathMode::Create);
     // A file that cannot be created has said so itself.
-    if (!node || (!node->Object()->Exists() && !COpenObject(*node->Object(), OpenMode::Create).Close()))
+    if (!node || (!node->Object()->Exists() && !MakeEmptyFile(*node->Object())))
         return;
     const ScopedValue asActiveObject(m_object, node->Object());
     DoEdit();
