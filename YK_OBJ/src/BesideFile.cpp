@@ -63,6 +63,11 @@ bool CBesideFile::Open(bool replace)
     CYkPathNode& directory = *m_target.GetPathNode()->GetParent();
     for (unsigned number = 1;;) {
         m_part = directory.NewChildObject(FormatText("~yk%u.part", number), true);
+        // A directory whose path leaves no room for the name takes no part.
+        if (!m_part) {
+            FileError(&m_target);
+            return false;
+        }
         CUnknownObject& part = *m_part->Object();
         part.SetIgnoreErrors(true);
         if (m_file.emplace(part, OpenMode::Create))

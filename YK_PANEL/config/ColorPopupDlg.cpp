@@ -27,9 +27,12 @@ constexpr int kFrameWidth = 2;
 /// The cell of a colour: a palette index as the cells give, or the same colour given as red, green and blue.
 std::optional<int> CellOfColor(COLORREF color)
 {
+    // A palette index is 0x01 in the top byte and the index in the low word.
     constexpr COLORREF kPaletteIndex = PALETTEINDEX(0);
-    if ((color & 0xFF'00'00'00) == kPaletteIndex) {
-        const int index = static_cast<int>(color & 0xFF'FF);
+    constexpr COLORREF kKindMask = 0xFF'00'00'00;
+    constexpr COLORREF kIndexMask = 0xFF'FF;
+    if ((color & kKindMask) == kPaletteIndex) {
+        const int index = static_cast<int>(color & kIndexMask);
         return index < kCellCount ? std::optional(index) : std::nullopt;
     }
     PALETTEENTRY entries[kCellCount] = {};

@@ -1,6 +1,7 @@
 // Commands that come through the queue to a frame that a modal dialog has disabled.
 
 #include "framework/FrameWnd.h"
+#include "framework/Handle.h"
 
 #include <utility>
 
@@ -8,7 +9,7 @@ namespace {
 
 /// Per thread: the hook and the number of frames that it serves.
 struct QueueFilter {
-    HHOOK hook = nullptr;
+    UniqueHook hook;
     int frames = 0;
 };
 
@@ -44,13 +45,13 @@ void CFrameWnd::RefuseQueuedCommandsWhileDisabled()
     if (std::exchange(m_refusesQueuedCommands, true))
         return;
     if (queueFilter.frames++ == 0)
-        queueFilter.hook = SetWindowsHookEx(WH_GETMESSAGE, FilterRetrievedMessage, nullptr, GetCurrentThreadId());
+        queueFilter.hook.Reset(SetWindowsHookEx(WH_GETMESSAGE, FilterRetrievedMessage, nullptr, GetCurrentThreadId()));
 }
 
 CFrameWnd::~CFrameWnd()
 {
-    if (m_refusesQueuedCommands && --queueFilter.frames == 0 && queueFilter.hook)
-        UnhookWindowsHookEx(std::exchange(queueFilter.hook, nullptr));
+    if (m_refusesQueuedCommands && --queueFilter.frames == 0)
+        queueFilter.hook.Reset();
 }
 
 void CFrameWnd::OnRefusedCommand(HWND, UINT) {}
